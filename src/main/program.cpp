@@ -1,0 +1,53 @@
+#include "main/program.h"
+
+#include "main/core/design_state.h"
+#include "main/unit1.h"
+#include "main/unit10.h"
+#include "main/unit11.h"
+#include "main/unit12.h"
+#include "main/unit13.h"
+#include "main/unit2.h"
+#include "main/unit3.h"
+#include "main/unit4.h"
+#include "main/unit5.h"
+#include "main/unit6.h"
+#include "main/unit7.h"
+#include "main/unit8.h"
+#include "main/unit9.h"
+#include "platform/guard.h"
+
+Session::Session() : m_state(std::make_unique<DesignState>()), m_windows{*m_state}
+{
+    // TForm1 runs its FormCreate before TForm2 exists. The dialogs are
+    // children of the main window, so they float above it and go with it.
+    Windows &w = m_windows;
+    w.Form1 = new TForm1(w);
+    w.Form2 = new TForm2(w, w.Form1);
+    w.Form3 = new TForm3(w, w.Form1);
+    w.Form4 = new TForm4(w, w.Form1);
+    w.Form5 = new TForm5(w, w.Form1);
+    w.Form6 = new TForm6(w, w.Form1);
+    w.Form7 = new TForm7(w, w.Form1);
+    w.Form8 = new TForm8(w, w.Form1);
+    w.Form9 = new TForm9(w, w.Form1);
+    w.Form10 = new TForm10(w, w.Form1);
+    w.Form11 = new TForm11(w, w.Form1);
+    w.Form12 = new TForm12(w, w.Form1);
+    w.Form13 = new TForm13(w, w.Form1);
+}
+
+Session::~Session()
+{
+    // The state goes first; TForm1.FormDestroy touches none of it.
+    m_state.reset();
+    delete m_windows.Form1; // and with it the dialogs
+}
+
+int programma_principale(int argc, char **argv)
+{
+    platform::Application app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("VARNOK v.1.0"));
+    Session session;
+    session.windows().Form1->showMaximized();
+    return QApplication::exec();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "main/windows.h"
+
+#include <memory>
+
+// One run of the program: the shared design state, then the windows TForm1
+// to TForm13 created in that order (the dialogs hidden). At the end the state
+// is released first, then the windows are destroyed.
+class Session {
+public:
+    Session();
+    ~Session();
+    Session(const Session &) = delete;
+    Session &operator=(const Session &) = delete;
+
+    DesignState &state() { return *m_state; }
+    Windows &windows() { return m_windows; }
+
+private:
+    std::unique_ptr<DesignState> m_state;
+    Windows m_windows;
+};
+
+// The program's entry: application title "VARNOK v.1.0", the windows, the
+// main window opened with the page "SUPERFICIALE" in front, the event loop.
+int programma_principale(int argc, char **argv);

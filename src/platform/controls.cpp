@@ -1,0 +1,265 @@
+#include "platform/controls.h"
+
+#include "platform/colour.h"
+#include "platform/guard.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace platform {
+
+void fire(const NotifyEvent &event, QObject *sender)
+{
+    if (event)
+        guarded([&] { event(sender); });
+}
+
+void focusNextOnEnter(char key, QWidget *next)
+{
+    if (key == 13 && next)
+        next->setFocus(Qt::OtherFocusReason);
+}
+
+// --- Edit -------------------------------------------------------------------
+
+Edit::Edit(QWidget *parent) : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textChanged, this, [this] { fire(OnChange, this); });
+    connect(this, &QLineEdit::editingFinished, this, [this] { fire(OnEditingDone, this); });
+}
+
+Edit::Edit(const QString &name, const QString &text, QWidget *parent) : Edit(parent)
+{
+    setObjectName(name);
+    setText(text);
+}
+
+void Edit::keyPressEvent(QKeyEvent *event)
+{
+    if (OnKeyPress) {
+        char key = 0;
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            key = 13;
+        else if (event->text().size() == 1 && event->text().at(0).unicode() < 128)
+            key = char(event->text().at(0).unicode());
+        if (key != 0) {
+            char typed = key;
+            guarded([&] { OnKeyPress(this, typed); });
+            if (typed == 0)
+                return; // consumed by the handler
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+// --- Label ------------------------------------------------------------------
+
+Label::Label(QWidget *parent) : QLabel(parent) {}
+
+Label::Label(const QString &name, const QString &caption, QWidget *parent) : QLabel(caption, parent)
+{
+    setObjectName(name);
+}
+
+void Label::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        fire(OnClick, this);
+}
+
+// --- Button -----------------------------------------------------------------
+
+Button::Button(const QString &name, const QString &caption, QWidget *parent)
+    : QPushButton(caption, parent)
+{
+    setObjectName(name);
+    connect(this, &QPushButton::clicked, this, [this] { fire(OnClick, this); });
+}
+
+void Button::click()
+{
+    if (OnClick)
+        guarded([&] { OnClick(this); });
+}
+
+// --- CheckBox, RadioButton ----------------------------------------------------
+
+CheckBox::CheckBox(const QString &name, const QString &caption, bool checked, QWidget *parent)
+    : QCheckBox(caption, parent)
+{
+    setObjectName(name);
+    setChecked(checked);
+    connect(this, &QCheckBox::toggled, this, [this] { fire(OnChange, this); });
+    connect(this, &QCheckBox::clicked, this, [this] {
+        fire(OnClick, this);
+        fire(OnEditingDone, this);
+    });
+}
+
+RadioButton::RadioButton(const QString &name, const QString &caption, bool checked,
+                         QWidget *parent)
+    : QRadioButton(caption, parent)
+{
+    setObjectName(name);
+    setChecked(checked);
+    connect(this, &QRadioButton::toggled, this, [this] { fire(OnChange, this); });
+    connect(this, &QRadioButton::clicked, this, [this] { fire(OnClick, this); });
+}
+
+// --- ComboBox ---------------------------------------------------------------
+
+ComboBox::ComboBox(const QString &name, const QStringList &items, const QString &text,
+                   QWidget *parent)
+    : QComboBox(parent)
+{
+    setObjectName(name);
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    addItems(items);
+    setText(text);
+    connect(this, &QComboBox::currentTextChanged, this, [this] { fire(OnChange, this); });
+    connect(this, &QComboBox::activated, this, [this] { editingDone(); });
+    connect(lineEdit(), &QLineEdit::editingFinished, this, [this] { editingDone(); });
+}
+
+void ComboBox::setText(const QString &text)
+{
+    const int index = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        setCurrentIndex(index);
+    else
+        setCurrentIndex(-1);
+    setEditText(text);
+}
+
+void ComboBox::editingDone()
+{
+    // A choice from the list also ends the line edit's editing: run once per change.
+    if (m_doneSeen && m_lastDone == currentText() && !lineEdit()->isModified())
+        return;
+    m_doneSeen = true;
+    m_lastDone = currentText();
+    lineEdit()->setModified(false);
+    fire(OnEditingDone, this);
+}
+
+// --- MenuItem ---------------------------------------------------------------
+
+MenuItem::MenuItem(const QString &name, const QString &caption, QObject *parent)
+    : QAction(caption, parent)
+{
+    setObjectName(name);
+    connect(this, &QAction::triggered, this, [this](bool) {
+        if (isCheckable()) {
+            // Undo Qt's own toggle: the handler decides.
+            const QSignalBlocker block(this);
+            setChecked(!isChecked());
+        }
+        fire(OnClick, this);
+    });
+}
+
+void MenuItem::setCheckMark(bool checked)
+{
+    setCheckable(true);
+    setChecked(checked);
+}
+
+void MenuItem::click()
+{
+    if (OnClick)
+        guarded([&] { OnClick(this); });
+}
+
+// --- StatusBar --------------------------------------------------------------
+
+StatusBar::StatusBar(const QString &name, QWidget *parent) : QStatusBar(parent)
+{
+    setObjectName(name);
+    setSizeGripEnabled(false);
+}
+
+void StatusBar::addPanel(int width)
+{
+    auto *panel = new QLabel(this);
+    panel->setObjectName(objectName() + QStringLiteral("_panel") + QString::number(m_panels.size()));
+    panel->setMinimumWidth(width);
+    panel->setFrameShape(QFrame::StyledPanel);
+    addPermanentWidget(panel, m_panels.isEmpty() ? 1 : 0);
+    m_panels.append(panel);
+}
+
+QString StatusBar::panelText(int index) const
+{
+    return (index >= 0 && index < m_panels.size()) ? m_panels[index]->text() : QString();
+}
+
+void StatusBar::setPanelText(int index, const QString &text)
+{
+    if (index >= 0 && index < m_panels.size())
+        m_panels[index]->setText(text);
+}
+
+// --- Pages, forms -------------------------------------------------------------
+
+TabSheet::TabSheet(const QString &name, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(name);
+}
+
+void TabSheet::setColour(unsigned bgr)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, fromBgr(bgr));
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+void TabSheet::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    fire(OnShow, this);
+}
+
+PageControl::PageControl(const QString &name, QWidget *parent) : QTabWidget(parent)
+{
+    setObjectName(name);
+    connect(this, &QTabWidget::currentChanged, this, [this] { fire(OnChange, this); });
+}
+
+Form::Form(const QString &name, const QString &caption, QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        fire(OnShow, this);
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    bool canClose = true;
+    if (OnCloseQuery) {
+        const bool ok = guarded([&] { OnCloseQuery(this, canClose); });
+        if (!ok)
+            canClose = false;
+    }
+    if (!canClose) {
+        event->ignore();
+        return;
+    }
+    if (m_hideOnClose) {
+        hide();
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+} // namespace platform
