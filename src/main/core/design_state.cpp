@@ -1,0 +1,5 @@
+#include "main/core/design_state.h"
+
+// Out of line, so the construction of this large object is compiled once.
+DesignState::DesignState() = default;
+DesignState::~DesignState() = default;
