@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QPen>
@@ -15,16 +16,20 @@ namespace platform {
 struct ChartPoint {
     double x = 0, y = 0;
     QString label;
-    QColor colour;     // invalid = the series colour
+    QColor colour;     // invalid = the series colour; used by bubbles (lines keep their pen)
     double radius = 0; // bubbles only, in data units
 };
 
+// Text marks of a series: each point's label, centred on the point and moved
+// up by `distance` pixels. The text is always in `colour`, whatever the
+// point's own colour: the runs choose the text colour per series.
 struct ChartMarks {
     bool visible = false;
     QFont font;
     QColor colour = Qt::black;
     int distance = 0;        // offset of the text from its point [px]
     bool transparent = true; // no background behind the text
+    QColor background = Qt::white; // behind the text when not transparent
     bool frame = false;
 };
 
@@ -57,10 +62,12 @@ public:
     void addXY(double x, double y, const QString &label = QString(), const QColor &colour = {});
 };
 
-// Circles of a radius in data units, outline only.
+// Circles of a radius in data units, outline only unless a brush is set.
+// A point's colour overrides the pen colour of its circle.
 class BubbleSeries : public ChartSeries {
 public:
     Kind kind() const override { return Kind::Bubble; }
+    QBrush brush = Qt::NoBrush;
     void addBubble(double x, double y, double radius, const QString &label = QString(),
                    const QColor &colour = {});
 };
@@ -95,8 +102,10 @@ public:
     bool legendFrame = false;
     enum class LegendAlign { Right, BottomCentre } legendAlign = LegendAlign::Right;
     QString hint; // shown as the tool tip
+    bool showHint = true;
 
-    // The data range drawn (the extent of every point and bubble).
+    // The extent of every point and bubble (x to the right, y upward: top()
+    // is the smallest y); -1..1 on both axes when there is no point.
     QRectF dataExtent() const;
     // Draws onto `painter` inside `target` with fonts, pens and margins
     // multiplied by `scale`.
@@ -104,7 +113,8 @@ public:
     // Data point -> position inside `target` for that same drawing.
     QPointF mapToTarget(double x, double y, const QRectF &target, double scale = 1.0) const;
 
-    // Call after changing series or settings from code.
+    // Call after changing series or settings from code: repaints and puts
+    // the hint into the tool tip.
     void refresh();
 
 protected:

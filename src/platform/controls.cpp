@@ -4,6 +4,7 @@
 #include "platform/guard.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -25,8 +26,8 @@ void focusNextOnEnter(char key, QWidget *next)
 
 Edit::Edit(QWidget *parent) : QLineEdit(parent)
 {
+    // Not editingFinished: Qt 6.4 sends it on every focus loss, changed or not.
     connect(this, &QLineEdit::textChanged, this, [this] { fire(OnChange, this); });
-    connect(this, &QLineEdit::editingFinished, this, [this] { fire(OnEditingDone, this); });
 }
 
 Edit::Edit(const QString &name, const QString &text, QWidget *parent) : Edit(parent)
@@ -37,9 +38,11 @@ Edit::Edit(const QString &name, const QString &text, QWidget *parent) : Edit(par
 
 void Edit::keyPressEvent(QKeyEvent *event)
 {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const int doneBefore = m_doneCount;
     if (OnKeyPress) {
         char key = 0;
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        if (enter)
             key = 13;
         else if (event->text().size() == 1 && event->text().at(0).unicode() < 128)
             key = char(event->text().at(0).unicode());
@@ -51,6 +54,26 @@ void Edit::keyPressEvent(QKeyEvent *event)
         }
     }
     QLineEdit::keyPressEvent(event);
+    // Enter ends the editing, unless the handler already moved the focus
+    // away and the leaving did it.
+    if (enter && m_doneCount == doneBefore)
+        editingDone();
+}
+
+void Edit::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    // Another window or a pop-up taking the focus is not leaving the field.
+    const Qt::FocusReason reason = event->reason();
+    if (isModified() && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+        editingDone();
+}
+
+void Edit::editingDone()
+{
+    ++m_doneCount;
+    setModified(false);
+    fire(OnEditingDone, this);
 }
 
 // --- Label ------------------------------------------------------------------
@@ -117,11 +140,13 @@ ComboBox::ComboBox(const QString &name, const QStringList &items, const QString 
     setObjectName(name);
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    // Typed text stays as typed: "2" must not become the item "20".
+    setCompleter(nullptr);
     addItems(items);
     setText(text);
     connect(this, &QComboBox::currentTextChanged, this, [this] { fire(OnChange, this); });
-    connect(this, &QComboBox::activated, this, [this] { editingDone(); });
-    connect(lineEdit(), &QLineEdit::editingFinished, this, [this] { editingDone(); });
+    connect(this, &QComboBox::activated, this, [this] { editingDone(true); });
+    connect(lineEdit(), &QLineEdit::editingFinished, this, [this] { editingDone(false); });
 }
 
 void ComboBox::setText(const QString &text)
@@ -132,14 +157,15 @@ void ComboBox::setText(const QString &text)
     else
         setCurrentIndex(-1);
     setEditText(text);
+    m_lastDone = currentText();
 }
 
-void ComboBox::editingDone()
+void ComboBox::editingDone(bool chosen)
 {
-    // A choice from the list also ends the line edit's editing: run once per change.
-    if (m_doneSeen && m_lastDone == currentText() && !lineEdit()->isModified())
+    // Enter on an item's text both chooses it and ends the typing, and the
+    // line edit ends its editing on every focus loss: run once per change.
+    if (!chosen && m_lastDone == currentText() && !lineEdit()->isModified())
         return;
-    m_doneSeen = true;
     m_lastDone = currentText();
     lineEdit()->setModified(false);
     fire(OnEditingDone, this);

@@ -42,6 +42,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void editingDone();
+    int m_doneCount = 0;
 };
 
 class Label : public QLabel {
@@ -97,9 +102,8 @@ public:
     NotifyEvent OnEditingDone; // an item chosen, or typing ended (Enter, focus leaving)
 
 private:
-    void editingDone();
-    QString m_lastDone;
-    bool m_doneSeen = false;
+    void editingDone(bool chosen);
+    QString m_lastDone; // the text when editing was last done or set from code
 };
 
 class MenuItem : public QAction {

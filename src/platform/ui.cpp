@@ -100,4 +100,15 @@ std::optional<QString> QtUserInterface::saveFileName(const QString &filter, cons
     return name;
 }
 
+bool FileDialog::execute()
+{
+    const std::optional<QString> chosen = m_kind == Kind::Open
+                                              ? ui().openFileName(filter, fileName)
+                                              : ui().saveFileName(filter, fileName);
+    if (!chosen)
+        return false;
+    fileName = *chosen;
+    return true;
+}
+
 } // namespace platform

@@ -53,4 +53,21 @@ public:
     static QString toQtFilter(const QString &filter);
 };
 
+// A file dialog component of a window: its filter and file name stay with it
+// between runs, as the windows expect.
+class FileDialog {
+public:
+    enum class Kind { Open, Save };
+    FileDialog(Kind kind, const QString &name) : m_kind(kind), m_name(name) {}
+    const QString &name() const { return m_name; }
+    QString filter;   // "Description|*.ext"
+    QString fileName; // offered on entry, the chosen one after execute()
+    // Runs the dialog through ui(); false when it was cancelled.
+    bool execute();
+
+private:
+    Kind m_kind;
+    QString m_name;
+};
+
 } // namespace platform

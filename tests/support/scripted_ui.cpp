@@ -22,24 +22,30 @@ void ScriptedUi::showError(const QString &text)
     shown.push_back({QStringLiteral("error"), QString(), text, platform::MsgIcon::Error, {}});
 }
 
+// Takes the answer apart before returning it: GCC 12 at -O2 sees a copied
+// optional<QString> as maybe uninitialised.
+std::optional<QString> ScriptedUi::nextFileName()
+{
+    if (fileNames.empty())
+        return std::nullopt;
+    const bool chosen = fileNames.front().has_value();
+    const QString name = chosen ? *fileNames.front() : QString();
+    fileNames.pop_front();
+    if (!chosen)
+        return std::nullopt;
+    return name;
+}
+
 std::optional<QString> ScriptedUi::openFileName(const QString &filter, const QString &fileName)
 {
     shown.push_back({QStringLiteral("open"), fileName, filter, platform::MsgIcon::None, {}});
-    if (fileNames.empty())
-        return std::nullopt;
-    auto name = fileNames.front();
-    fileNames.pop_front();
-    return name;
+    return nextFileName();
 }
 
 std::optional<QString> ScriptedUi::saveFileName(const QString &filter, const QString &fileName)
 {
     shown.push_back({QStringLiteral("save"), fileName, filter, platform::MsgIcon::None, {}});
-    if (fileNames.empty())
-        return std::nullopt;
-    auto name = fileNames.front();
-    fileNames.pop_front();
-    return name;
+    return nextFileName();
 }
 
 QStringList ScriptedUi::texts(const QString &kind) const

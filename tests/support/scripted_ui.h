@@ -39,4 +39,7 @@ public:
         explicit Install(ScriptedUi &ui) { platform::setUi(&ui); }
         ~Install() { platform::setUi(nullptr); }
     };
+
+private:
+    std::optional<QString> nextFileName();
 };
