@@ -1,0 +1,49 @@
+#pragma once
+
+#include "main/windows.h"
+#include "platform/controls.h"
+
+// "Punzonamento": punching of the most loaded pile into the cap slab. The
+// pile-cap run fills force, geometry and materials; the engineer completes
+// the perimeters and reinforcement ratios and presses Button1.
+class TForm3 : public platform::Form {
+    Q_OBJECT
+public:
+    explicit TForm3(Windows &windows, QWidget *parent = nullptr);
+
+    Windows &windows;
+
+    platform::Label *Label1; // title
+    platform::Edit *Ed_Ved;          // VEd [kN], shown only
+    platform::Edit *Ed_dpalo_punz;   // pile diameter [m]
+    platform::Edit *Ed_hsuola_punz;  // slab thickness [m]
+    platform::Edit *Ed_cf_punz;      // cover [cm]
+    platform::Edit *Ed_fck_p;
+    platform::Edit *Ed_gammac_p;
+    platform::Edit *Ed_fcd_p;
+    platform::Edit *Ed_u0_utente;    // the engineer's u0 [m]
+    platform::Edit *Ed_u0;
+    platform::Edit *Ed_NiEd0;
+    platform::Edit *Ed_NiRdmax;
+    platform::Edit *Edit1;           // ratio at u0
+    platform::Label *Label10;        // verdict at u0
+    platform::Edit *Ed_u1_utente;    // the engineer's u1 [m]
+    platform::Edit *Ed_u1;
+    platform::Edit *Ed_roly;
+    platform::Edit *Ed_rolx;
+    platform::Edit *Ed_rol;
+    platform::Edit *Ed_NI_min;
+    platform::Edit *Ed_NI_1;
+    platform::Edit *Ed_Ni_Rdc;
+    platform::Edit *Edit2;           // ratio at u1
+    platform::Label *Label23;        // verdict at u1
+    platform::Button *Button1;
+    platform::Label *Image1;
+
+    platform::Label *Label4, *Label5, *Label6, *Label11, *Label17, *Label18, *Label12;
+    platform::Label *Label2, *Label3, *Label7, *Label8, *Label9;
+    platform::Label *Label13, *u1, *Label14, *Label15, *Label16, *Label19, *Label20, *Label21,
+        *Label22;
+
+    void Button1Click(QObject *sender);
+};
