@@ -364,6 +364,17 @@ private:
     void buildCharts();
     void buildMenus();
     void showPopupMenu(platform::StringGrid *grid, const QPoint &pos);
+    // The handlers both load tables have, each table its own set.
+    struct LoadTableHandlers {
+        void (TForm1::*colRowInserted)(QObject *, bool, int, int);
+        void (TForm1::*compareCells)(QObject *, int, int, int, int, int &);
+        void (TForm1::*keyDown)(QObject *, int &, Qt::KeyboardModifiers);
+        void (TForm1::*mouseMove)(QObject *, Qt::KeyboardModifiers, int, int);
+        void (TForm1::*prepareCanvas)(QObject *, int, int, platform::CellStyle &);
+        void (TForm1::*selectEditor)(QObject *, int, int, QWidget *&);
+        void (TForm1::*selection)(QObject *, int, int);
+    };
+    void bindLoadTable(platform::StringGrid *grid, const LoadTableHandlers &handlers);
     void bindContextPopup(QWidget *widget,
                           void (TForm1::*handler)(QObject *, const QPoint &, bool &));
 

@@ -206,6 +206,32 @@ void TForm1::buildMenus()
     bind(MenuItem32, &TForm1::MenuItem32Click);
 }
 
+void TForm1::bindLoadTable(platform::StringGrid *g, const LoadTableHandlers &h)
+{
+    g->OnColRowInserted = [this, h](QObject *s, bool isCol, int from, int to) {
+        (this->*h.colRowInserted)(s, isCol, from, to);
+    };
+    g->OnCompareCells = [this, h](QObject *s, int ac, int ar, int bc, int br, int &result) {
+        (this->*h.compareCells)(s, ac, ar, bc, br, result);
+    };
+    g->OnKeyDown = [this, h](QObject *s, int &key, Qt::KeyboardModifiers shift) {
+        (this->*h.keyDown)(s, key, shift);
+    };
+    g->OnMouseMove = [this, h](QObject *s, Qt::KeyboardModifiers shift, int x, int y) {
+        (this->*h.mouseMove)(s, shift, x, y);
+    };
+    g->OnPrepareCanvas = [this, h](QObject *s, int c, int r, platform::CellStyle &st) {
+        (this->*h.prepareCanvas)(s, c, r, st);
+    };
+    g->OnSelectEditor = [this, h](QObject *s, int c, int r, QWidget *&editor) {
+        (this->*h.selectEditor)(s, c, r, editor);
+    };
+    g->OnSelection = [this, h](QObject *s, int c, int r) { (this->*h.selection)(s, c, r); };
+    g->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(g, &QWidget::customContextMenuRequested, this,
+            [this, g](const QPoint &pos) { showPopupMenu(g, pos); });
+}
+
 void TForm1::showPopupMenu(platform::StringGrid *grid, const QPoint &pos)
 {
     PopupMenu1->popup(grid->viewport()->mapToGlobal(pos));

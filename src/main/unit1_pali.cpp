@@ -229,27 +229,8 @@ void TForm1::buildPagePali()
 
 void TForm1::bindStringGrid1()
 {
-    platform::StringGrid *g = StringGrid1;
-    g->OnColRowInserted = [this](QObject *s, bool isCol, int from, int to) {
-        StringGrid1ColRowInserted(s, isCol, from, to);
-    };
-    g->OnCompareCells = [this](QObject *s, int ac, int ar, int bc, int br, int &result) {
-        StringGrid1CompareCells(s, ac, ar, bc, br, result);
-    };
-    g->OnKeyDown = [this](QObject *s, int &key, Qt::KeyboardModifiers shift) {
-        StringGrid1KeyDown(s, key, shift);
-    };
-    g->OnMouseMove = [this](QObject *s, Qt::KeyboardModifiers shift, int x, int y) {
-        StringGrid1MouseMove(s, shift, x, y);
-    };
-    g->OnPrepareCanvas = [this](QObject *s, int c, int r, platform::CellStyle &st) {
-        StringGrid1PrepareCanvas(s, c, r, st);
-    };
-    g->OnSelectEditor = [this](QObject *s, int c, int r, QWidget *&editor) {
-        StringGrid1SelectEditor(s, c, r, editor);
-    };
-    g->OnSelection = [this](QObject *s, int c, int r) { StringGrid1Selection(s, c, r); };
-    g->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(g, &QWidget::customContextMenuRequested, this,
-            [this, g](const QPoint &pos) { showPopupMenu(g, pos); });
+    bindLoadTable(StringGrid1, {&TForm1::StringGrid1ColRowInserted, &TForm1::StringGrid1CompareCells,
+                                &TForm1::StringGrid1KeyDown, &TForm1::StringGrid1MouseMove,
+                                &TForm1::StringGrid1PrepareCanvas, &TForm1::StringGrid1SelectEditor,
+                                &TForm1::StringGrid1Selection});
 }

@@ -343,31 +343,12 @@ void TForm1::buildPageSuperf()
 
 void TForm1::bindStringGrid6()
 {
-    platform::StringGrid *g = StringGrid6;
-    g->OnColRowInserted = [this](QObject *s, bool isCol, int from, int to) {
-        StringGrid6ColRowInserted(s, isCol, from, to);
-    };
-    g->OnCompareCells = [this](QObject *s, int ac, int ar, int bc, int br, int &result) {
-        StringGrid6CompareCells(s, ac, ar, bc, br, result);
-    };
-    g->OnKeyDown = [this](QObject *s, int &key, Qt::KeyboardModifiers shift) {
-        StringGrid6KeyDown(s, key, shift);
-    };
-    g->OnMouseMove = [this](QObject *s, Qt::KeyboardModifiers shift, int x, int y) {
-        StringGrid6MouseMove(s, shift, x, y);
-    };
-    g->OnPrepareCanvas = [this](QObject *s, int c, int r, platform::CellStyle &st) {
-        StringGrid6PrepareCanvas(s, c, r, st);
-    };
-    g->OnSelectEditor = [this](QObject *s, int c, int r, QWidget *&editor) {
-        StringGrid6SelectEditor(s, c, r, editor);
-    };
-    g->OnSelection = [this](QObject *s, int c, int r) { StringGrid6Selection(s, c, r); };
-    g->OnDblClick = [this](QObject *s) { StringGrid6DblClick(s); };
-    g->OnSelectCell = [this](QObject *s, int c, int r, bool &canSelect) {
+    bindLoadTable(StringGrid6, {&TForm1::StringGrid6ColRowInserted, &TForm1::StringGrid6CompareCells,
+                                &TForm1::StringGrid6KeyDown, &TForm1::StringGrid6MouseMove,
+                                &TForm1::StringGrid6PrepareCanvas, &TForm1::StringGrid6SelectEditor,
+                                &TForm1::StringGrid6Selection});
+    StringGrid6->OnDblClick = [this](QObject *s) { StringGrid6DblClick(s); };
+    StringGrid6->OnSelectCell = [this](QObject *s, int c, int r, bool &canSelect) {
         StringGrid6SelectCell(s, c, r, canSelect);
     };
-    g->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(g, &QWidget::customContextMenuRequested, this,
-            [this, g](const QPoint &pos) { showPopupMenu(g, pos); });
 }
