@@ -354,6 +354,13 @@ public:
     void MenuItem31Click(QObject *sender);
     void MenuItem32Click(QObject *sender);
 
+    // Load-combination readers: the load tables into the shared design state.
+    void leggi_soll_pali();
+    void leggi_soll_superf();
+    void leggi_soll_pilastro2();
+    void leggi_soll_pilastro3();
+    void leggi_soll_pilastro4();
+
     // Binds the load tables' handlers (again after a table is created anew).
     void bindStringGrid1();
     void bindStringGrid6();

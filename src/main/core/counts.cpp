@@ -1,0 +1,13 @@
+#include "main/core/counts.h"
+
+#include "platform/core/errors.h"
+#include "platform/core/numbers.h"
+
+int parseCount(const std::string &text)
+{
+    const int n = platform::toInt(text); // "x" is an invalid integer
+    if (n < 0)
+        throw platform::ConversionError("\"" + text +
+                                        "\" non è un numero valido: serve un intero da 0 in su");
+    return n;
+}

@@ -1,0 +1,1 @@
+// Section analysis of the compressed zone.
