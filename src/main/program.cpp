@@ -15,8 +15,11 @@
 #include "main/unit8.h"
 #include "main/unit9.h"
 #include "platform/guard.h"
+#include "shallow/verifica.h"
 
-Session::Session() : m_state(std::make_unique<DesignState>()), m_windows{*m_state}
+Session::Session()
+    : m_verifica(std::make_unique<shallow::VerificaState>()),
+      m_state(std::make_unique<DesignState>()), m_windows{*m_state, *m_verifica}
 {
     // TForm1 runs its FormCreate before TForm2 exists. The dialogs are
     // children of the main window, so they float above it and go with it.
@@ -38,8 +41,9 @@ Session::Session() : m_state(std::make_unique<DesignState>()), m_windows{*m_stat
 
 Session::~Session()
 {
-    // The state goes first; TForm1.FormDestroy touches none of it.
+    // The states go first; TForm1.FormDestroy touches none of them.
     m_state.reset();
+    m_verifica.reset();
     delete m_windows.Form1; // and with it the dialogs
 }
 

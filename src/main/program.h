@@ -4,9 +4,10 @@
 
 #include <memory>
 
-// One run of the program: the shared design state, then the windows TForm1
-// to TForm13 created in that order (the dialogs hidden). At the end the state
-// is released first, then the windows are destroyed.
+// One run of the program: the section-analysis state and the shared design
+// state, then the windows TForm1 to TForm13 created in that order (the dialogs
+// hidden). At the end the design state is released first, then the
+// section-analysis state, then the windows are destroyed.
 class Session {
 public:
     Session();
@@ -18,6 +19,7 @@ public:
     Windows &windows() { return m_windows; }
 
 private:
+    std::unique_ptr<shallow::VerificaState> m_verifica;
     std::unique_ptr<DesignState> m_state;
     Windows m_windows;
 };

@@ -1,9 +1,13 @@
 #pragma once
 
 // The thirteen windows of one program run, created in order TForm1 to
-// TForm13 (Form1 to Form13). Every window reaches the others, and the shared
-// design state, through this one object: there are no global window pointers.
+// TForm13 (Form1 to Form13). Every window reaches the others, the shared
+// design state and the section-analysis state through this one object: there
+// are no global window pointers.
 struct DesignState;
+namespace shallow {
+struct VerificaState;
+}
 
 class TForm1;
 class TForm2;
@@ -21,6 +25,7 @@ class TForm13;
 
 struct Windows {
     DesignState &state;
+    shallow::VerificaState &verifica;
     TForm1 *Form1 = nullptr;
     TForm2 *Form2 = nullptr;
     TForm3 *Form3 = nullptr;
