@@ -361,6 +361,14 @@ public:
     void leggi_soll_pilastro3();
     void leggi_soll_pilastro4();
 
+    // The shallow-footing run by pieces, called by Button4Click for row q in
+    // this order. A row piece returns false when the run must end at that row
+    // (it has already said why).
+    bool shallowRowReinforcement(int q);    // flexural steel, bars, take-off, incidence
+    bool shallowRowShearAndPunching(int q); // shear, overturning, sliding, safety factor, punching
+    void shallowRowReport(int q);           // report scalars and the row's report
+    void shallowGoverningCombination();     // after a complete loop: search and largest settlement
+
     // Binds the load tables' handlers (again after a table is created anew).
     void bindStringGrid1();
     void bindStringGrid6();
