@@ -2,10 +2,12 @@
 
 #include "main/unit_drawings.h"
 #include "platform/colour.h"
+#include "platform/core/numbers.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <string>
 
 namespace {
 
@@ -27,6 +29,27 @@ void makeBold(QWidget *w)
     QFont font = w->font();
     font.setBold(true);
     w->setFont(font);
+}
+
+std::string textOf(const platform::Edit *edit)
+{
+    return edit->text().toStdString();
+}
+
+void showValue(platform::Edit *edit, double value, int decimals)
+{
+    edit->setText(QString::fromStdString(platform::formatFixed(value, decimals, 10)));
+}
+
+// A ratio of exactly 1 is the limit reached, not exceeded: it passes.
+void showVerdict(platform::Label *label, double ratio)
+{
+    const bool passed = ratio <= 1;
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText,
+                 platform::fromBgr(passed ? platform::bgr::black : platform::bgr::red));
+    label->setPalette(pal);
+    label->setText(passed ? QStringLiteral(" VERIFICATO") : QStringLiteral(" NON VERIFICATO"));
 }
 
 } // namespace
@@ -152,4 +175,50 @@ TForm3::TForm3(Windows &windows, QWidget *parent)
     Button1->OnClick = [this](QObject *s) { Button1Click(s); };
 }
 
-void TForm3::Button1Click(QObject *) {}
+void TForm3::Button1Click(QObject *)
+{
+    pilecap::PunchingFields f;
+    f.Ed_fcd_p = textOf(Ed_fcd_p);
+    f.Ed_cf_punz = textOf(Ed_cf_punz);
+    f.Ed_dpalo_punz = textOf(Ed_dpalo_punz);
+    f.Ed_hsuola_punz = textOf(Ed_hsuola_punz);
+    f.Ed_u0_utente = textOf(Ed_u0_utente);
+    f.Ed_u1_utente = textOf(Ed_u1_utente);
+    f.Ed_roly = textOf(Ed_roly);
+    f.Ed_rolx = textOf(Ed_rolx);
+    f.Ed_fck_p = textOf(Ed_fck_p);
+    f.Ed_gammac_p = textOf(Ed_gammac_p);
+
+    const pilecap::PunchingOutcome out = pilecap::verifica_punzonamento(*this, f);
+
+    // Everything the check got through is shown, in its order, before its
+    // error (if any) ends the command.
+    const int done = out.step;
+    if (done >= 3)
+        showValue(Ed_u0, u0_p, 3);
+    if (done >= 4)
+        showValue(Ed_NiEd0, NiEd0_p, 3);
+    if (done >= 5)
+        showValue(Ed_NiRdmax, NiRdmax_p, 3);
+    if (done >= 6)
+        showValue(Edit1, out.ratio0, 2);
+    if (done >= 7)
+        showVerdict(Label10, out.ratio0);
+    if (done >= 8)
+        showValue(Ed_u1, u1_p, 3);
+    if (done >= 9)
+        showValue(Ed_rol, rol_p, 3);
+    if (done >= 12)
+        showValue(Ed_NI_1, NI_1_p, 3);
+    if (done >= 13)
+        showValue(Ed_NI_min, NI_min_p, 3);
+    if (done >= 14)
+        showValue(Ed_Ni_Rdc, Ni_Rdc_p, 3);
+    if (done >= 15)
+        showValue(Edit2, out.ratio1, 2);
+    if (done >= 16)
+        showVerdict(Label23, out.ratio1);
+
+    if (out.error)
+        std::rethrow_exception(out.error);
+}

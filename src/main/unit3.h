@@ -1,12 +1,15 @@
 #pragma once
 
 #include "main/windows.h"
+#include "pilecap/punching.h"
 #include "platform/controls.h"
 
 // "Punzonamento": punching of the most loaded pile into the cap slab. The
 // pile-cap run fills force, geometry and materials; the engineer completes
 // the perimeters and reinforcement ratios and presses Button1.
-class TForm3 : public platform::Form {
+// The check's values (VEd_p, d_p, u0_p, ...) are members of the dialog: the
+// run sets VEd_p, Button1Click reads and writes the rest.
+class TForm3 : public platform::Form, public pilecap::PunchingValues {
     Q_OBJECT
 public:
     explicit TForm3(Windows &windows, QWidget *parent = nullptr);
@@ -45,5 +48,8 @@ public:
     platform::Label *Label13, *u1, *Label14, *Label15, *Label16, *Label19, *Label20, *Label21,
         *Label22;
 
+    // Reads the fields, runs the check and shows its results step by step; a
+    // field that is not a number or a failed operation ends it there, with
+    // the fields written so far left as they are, and goes to the guard.
     void Button1Click(QObject *sender);
 };
