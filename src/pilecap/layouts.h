@@ -23,11 +23,20 @@ struct CustomGrids {
     std::function<std::string(int col, int row)> vertexCell;
 };
 
-// pali := the piles of `layout` with spacing i_pali [m].
+// pali := the piles of `layout` with spacing i_pali [m]. For a built-in
+// layout pali.diam is left as it was. Throws std::invalid_argument for a name
+// that is not a layout and for a custom layout without piles, before pali is
+// touched; a count that is not a whole number from 0 up throws
+// platform::ConversionError, likewise before. A bad cell stops the reading at
+// its row (ConversionError, or the reader's GridError).
 void disposizione_pali(DesignState &s, const std::string &layout, double i_pali,
                        const CustomGrids &custom);
 // suola := the cap outline of `layout` (closed by a repeated first vertex)
-// and its count.
+// and its count: stored vertices for a built-in layout, distinct ones for
+// "custom". The custom outline is stored clockwise whichever way it was drawn
+// (row 1 first, the others reversed if needed), so its area comes out
+// positive. Throws as disposizione_pali does, and std::invalid_argument for a
+// custom outline of fewer than three vertices.
 void contorno_suola_pali(DesignState &s, const std::string &layout, double i_pali,
                          double fi_palo, double ric_palo, const CustomGrids &custom);
 
