@@ -113,6 +113,8 @@ public:
     platform::RadioButton *RadioButton9 = nullptr;
     platform::ComboBox *CB_nx = nullptr;
     platform::ComboBox *CB_ny = nullptr;
+    platform::Label *Label30 = nullptr; // "aggiungi in X", with the bar spacing after a run
+    platform::Label *Label31 = nullptr; // "aggiungi in Y"
     platform::Edit *Ed_n_comb_superf = nullptr;
     platform::CheckBox *CB_processa = nullptr;
     platform::CheckBox *CB_taglio = nullptr;

@@ -77,6 +77,8 @@ void TForm1::buildPageSuperf()
     const QStringList counts = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
     CB_nx = newCombo("CB_nx", counts, QStringLiteral("0"));
     CB_ny = newCombo("CB_ny", counts, QStringLiteral("0"));
+    Label30 = new platform::Label("Label30", "aggiungi in X");
+    Label31 = new platform::Label("Label31", "aggiungi in Y");
     Ed_n_comb_superf = newEdit("Ed_n_comb_superf", QString());
     CB_processa = new platform::CheckBox("CB_processa", "Processa tutto");
     CB_taglio = new platform::CheckBox("CB_taglio", "contributo del taglio");
@@ -241,8 +243,8 @@ void TForm1::buildPageSuperf()
     auto *steel = new QFormLayout;
     steel->addRow("Diametro barre ", CB_barre);
     steel->addRow(RadioGroup3);
-    steel->addRow("aggiungi in X", CB_nx);
-    steel->addRow("aggiungi in Y", CB_ny);
+    steel->addRow(Label30, CB_nx);
+    steel->addRow(Label31, CB_ny);
 
     auto *run = new QFormLayout;
     run->addRow("n°. combinazioni", Ed_n_comb_superf);

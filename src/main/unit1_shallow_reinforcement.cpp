@@ -1,0 +1,151 @@
+// Shallow-footing run, row piece: flexural steel, bar counts and spacing, the
+// bars in the plan, the take-off in "Computo" and the steel incidence.
+#include "main/core/design_state.h"
+#include "main/unit1.h"
+#include "main/unit13.h"
+#include "main/unit4.h"
+#include "main/unit9.h"
+#include "platform/colour.h"
+#include "platform/core/numbers.h"
+#include "shallow/reinforcement.h"
+
+namespace {
+
+using shallow::Direction;
+
+double number(const QString &text)
+{
+    return platform::toDouble(text.toStdString());
+}
+
+int integer(const QString &text)
+{
+    return platform::toInt(text.toStdString());
+}
+
+QString fixed(double value, int decimals)
+{
+    return QString::fromStdString(platform::formatFixed(value, decimals, 10));
+}
+
+QString utf8(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+void setFontColour(platform::Label *label, unsigned bgr)
+{
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, platform::fromBgr(bgr));
+    label->setPalette(pal);
+}
+
+// The section is too thin for its moment: say which row and which layer,
+// rather than leave the engineer with a run that stopped without a word.
+QString steelRatioMessage(const DesignState &s, int q, Direction d)
+{
+    const bool inY = d == Direction::Y;
+    const double K = inY ? s.K_y : s.K_x;
+    const QString name = std::size_t(q) < s.nome_comb.size() ? utf8(s.nome_comb[q]) : QString();
+    return QStringLiteral("Riga %1 (%2): armatura in direzione %3 non verificabile, "
+                          "K = %4 supera il limite 0.2835 (momento %5 = %6 kNm/m).\n"
+                          "Aumentare lo spessore della suola.")
+        .arg(q)
+        .arg(name, inY ? QStringLiteral("Y") : QStringLiteral("X"), fixed(K, 4),
+             inY ? QStringLiteral("Mx") : QStringLiteral("My"),
+             fixed(inY ? s.Mx_max_suola : s.My_max_suola, 2));
+}
+
+void writeTopMeshCheck(platform::Label *label, bool ok)
+{
+    setFontColour(label, platform::bgr::black);
+    if (ok) {
+        label->setText(QStringLiteral(" Armatua mminima platea OK"));
+    } else {
+        setFontColour(label, platform::bgr::red);
+        label->setText(QStringLiteral(" Armatua mminima platea non rispettata"));
+    }
+}
+
+} // namespace
+
+bool TForm1::shallowRowReinforcement(int q)
+{
+    DesignState &s = windows.state;
+
+    shallow::MomentAxes axes;
+    axes.columnFace = MenuItem20->checkMark();
+    axes.midWidth = MenuItem21->checkMark();
+    axes.custom = MenuItem32->checkMark();
+    if (axes.custom) {
+        axes.lx = number(windows.Form13->Ed_lx_cstm->text());
+        axes.ly = number(windows.Form13->Ed_ly_cstm->text());
+    }
+    shallow::setMomentArms(s, q, axes);
+    shallow::setSlabPressure(s, q);
+
+    s.fi_sup_x = number(windows.Form9->CB_diam_barr_sup_X->text());
+    s.fi_sup_y = number(windows.Form9->CB_diam_barr_sup_Y->text());
+    s.fi_barre = number(CB_barre->text());
+    shallow::setEffectiveDepth(s, q);
+
+    for (Direction d : {Direction::Y, Direction::X}) {
+        if (!shallow::setFlexuralSteel(s, q, d)) {
+            platform::ui().showMessage(steelRatioMessage(s, q, d));
+            return false;
+        }
+    }
+
+    // fck may carry decimals ("25.5"): the class limit compares the number.
+    shallow::setMeanTensileStrength(s, number(windows.Form4->Ed_fck->text()));
+
+    const shallow::MinimumRule rule = RadioButton8->isChecked()   ? shallow::MinimumRule::Required
+                                      : RadioButton9->isChecked() ? shallow::MinimumRule::Ignored
+                                                                  : shallow::MinimumRule::NotChosen;
+    shallow::setMinimumSteel(s, q, Direction::X);
+    shallow::setBarCount(s, Direction::X, integer(CB_nx->text()), rule);
+    StringGrid6->setCell(25, q, fixed(s.n_barre_x, 0));
+    shallow::setMinimumSteel(s, q, Direction::Y);
+    shallow::setBarCount(s, Direction::Y, integer(CB_ny->text()), rule);
+    StringGrid6->setCell(24, q, fixed(s.n_barre_y, 0));
+    shallow::setProvidedSteel(s);
+
+    const shallow::SpacingCaptions captions = shallow::setSpacing(s, q);
+    Label30->setText(utf8(captions.x));
+    Label31->setText(utf8(captions.y));
+
+    Chart2LineSeries12->clear();
+    Chart2LineSeries13->clear();
+    if (CB_visu_arm->isChecked()) {
+        const shallow::BarDrawing bars = shallow::barDrawing(s, q);
+        for (const shallow::PlanPoint &p : bars.inY)
+            Chart2LineSeries12->addXY(p.x, p.y);
+        for (const shallow::PlanPoint &p : bars.inX)
+            Chart2LineSeries13->addXY(p.x, p.y);
+    }
+    Chart2->refresh();
+
+    const shallow::TakeOff t = shallow::takeOff(s, q);
+    TForm9 &computo = *windows.Form9;
+    computo.Edit6->setText(fixed(t.y.straight, 0));
+    computo.Edit4->setText(fixed(t.y.leg, 0));
+    computo.Edit5->setText(fixed(t.y.leg, 0));
+    computo.Edit1->setText(fixed(t.y.straight, 0));
+    computo.Edit2->setText(fixed(t.y.leg, 0));
+    computo.Edit3->setText(fixed(t.y.leg, 0));
+    computo.Edit7->setText(fixed(t.y.bottomWeight, 0));
+    computo.Edit8->setText(fixed(t.y.topWeight, 0));
+    writeTopMeshCheck(computo.Label7, t.y.topMeshOk);
+    computo.Edit14->setText(fixed(t.x.straight, 0));
+    computo.Edit12->setText(fixed(t.x.leg, 0));
+    computo.Edit13->setText(fixed(t.x.leg, 0));
+    computo.Edit9->setText(fixed(t.x.straight, 0));
+    computo.Edit10->setText(fixed(t.x.leg, 0));
+    computo.Edit11->setText(fixed(t.x.leg, 0));
+    computo.Edit15->setText(fixed(t.x.bottomWeight, 0));
+    computo.Edit16->setText(fixed(t.x.topWeight, 0));
+    writeTopMeshCheck(computo.Label8, t.x.topMeshOk);
+    const double incidence = shallow::steelIncidence(s, q, t);
+    Label_incidenza->setText(" Incidenza acciaio = " + fixed(incidence, 0) + " kg/m³");
+    return true;
+}
