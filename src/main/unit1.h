@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <functional>
+#include <vector>
 
 class TReadDXF;
 
@@ -370,6 +371,23 @@ public:
     bool shallowRowShearAndPunching(int q); // shear, overturning, sliding, safety factor, punching
     void shallowRowReport(int q);           // report scalars and the row's report
     void shallowGoverningCombination();     // after a complete loop: search and largest settlement
+
+    // The report of one shallow-footing row: fills the template `modello` (by
+    // bare name from the working folder), saves its pages as JPEG images named
+    // from `immagine` and, when `anteprima`, shows the preview.
+    void produciRelazioneSuperficiale(const QString &modello, const QString &immagine,
+                                      bool anteprima);
+    // The template of a row's report from the settlement check box and the
+    // further columns' check boxes; empty when they form no listed set.
+    static QString shallowReportTemplate(bool cedimenti, bool pilastro2, bool pilastro3,
+                                         bool pilastro4);
+    // The first image of row q: the program's folder, q, ".jpg".
+    static QString shallowReportImage(int q);
+    // What the last shallow-footing run did with each row (index = row), so
+    // the search names only rows that were computed, and the bearing
+    // criteria only rows with a bearing resistance.
+    enum class ShallowRowOutcome : unsigned char { NotComputed, WithoutBearing, Computed };
+    std::vector<ShallowRowOutcome> shallowOutcome;
 
     // Binds the load tables' handlers (again after a table is created anew).
     void bindStringGrid1();

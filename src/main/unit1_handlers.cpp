@@ -15,7 +15,6 @@ void TForm1::Button3Click(QObject *) {}
 void TForm1::Label9Click(QObject *) {}
 void TForm1::Label10Click(QObject *) {}
 void TForm1::Label16Click(QObject *) {}
-void TForm1::Button4Click(QObject *) {}
 void TForm1::Button5Click(QObject *) {}
 void TForm1::MenuItem1Click(QObject *) {}
 void TForm1::MenuItem2Click(QObject *) {}
