@@ -374,7 +374,8 @@ public:
 
     // The report of one shallow-footing row: fills the template `modello` (by
     // bare name from the working folder), saves its pages as JPEG images named
-    // from `immagine` and, when `anteprima`, shows the preview.
+    // from `immagine` and, when `anteprima`, shows the preview. Reports are
+    // not produced yet: it does nothing.
     void produciRelazioneSuperficiale(const QString &modello, const QString &immagine,
                                       bool anteprima);
     // The template of a row's report from the settlement check box and the

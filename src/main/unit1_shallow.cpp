@@ -273,7 +273,7 @@ bool drawCompressedZone(TForm1 &f, shallow::VerificaState &v, int q)
         f.Chart2->showHint = true;
         f.Chart2->hint = QStringLiteral("Combinazione %1: nessuna zona compressa equilibra i carichi")
                              .arg(rowName(s, q));
-        return solve.solved();
+        return false;
     }
     const shallow::poligono_sezione &zone = d.parte_compressa[1];
     std::vector<double> x(zone.n + 2, 0.0), y(zone.n + 2, 0.0);

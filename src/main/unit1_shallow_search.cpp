@@ -19,6 +19,9 @@ QString fixed(double value, int decimals)
 
 using Outcome = TForm1::ShallowRowOutcome;
 
+// What the governing-combination fields show when no row of the range takes part.
+const QString kNoRow = QStringLiteral("nessuna combinazione calcolata");
+
 // The row of the range holding the extreme of `list` among the rows that
 // `counts` admits; ties go to the last such row.
 struct Governing {
@@ -132,32 +135,38 @@ void TForm1::shallowGoverningCombination()
     };
 
     // Rows without a bearing resistance of their own take no part in the
-    // bearing criteria, and rows not computed in none.
-    if (RadioButton10->isChecked()) {
-        if (const auto g = extreme(s, shallowOutcome, s.q_amm, Outcome::Computed, smaller)) {
+    // bearing criteria, and rows not computed in none. Where no row takes
+    // part, the fields say so rather than keep an earlier run's result.
+    const auto show = [&](const std::optional<Governing> &g, const QString &value,
+                          const QString &criterion) {
+        if (g) {
             mark(g->row);
-            Ed_min_qult->setText(fixed(g->value, 0) + " kPa");
-            Lbl_qult_min->setText("Portata ammissibile minima    " + name(g->row));
+            Ed_min_qult->setText(value);
+            Lbl_qult_min->setText(criterion + "    " + name(g->row));
+        } else {
+            Ed_min_qult->setText(QStringLiteral("-"));
+            Lbl_qult_min->setText(criterion + "    " + kNoRow);
         }
+    };
+    if (RadioButton10->isChecked()) {
+        const auto g = extreme(s, shallowOutcome, s.q_amm, Outcome::Computed, smaller);
+        show(g, g ? fixed(g->value, 0) + " kPa" : QString(), "Portata ammissibile minima");
     }
     if (RadioButton11->isChecked()) {
-        if (const auto g = extreme(s, shallowOutcome, s.q_eq, Outcome::WithoutBearing, larger)) {
-            mark(g->row);
-            Ed_min_qult->setText(fixed(g->value, 0) + " kPa");
-            Lbl_qult_min->setText("Pressione equivalente massima    " + name(g->row));
-        }
+        const auto g = extreme(s, shallowOutcome, s.q_eq, Outcome::WithoutBearing, larger);
+        show(g, g ? fixed(g->value, 0) + " kPa" : QString(), "Pressione equivalente massima");
     }
     if (RadioButton12->isChecked()) {
-        if (const auto g = extreme(s, shallowOutcome, s.eta_rel_comb, Outcome::Computed, smaller)) {
-            mark(g->row);
-            Ed_min_qult->setText(fixed(g->value, 2));
-            Lbl_qult_min->setText("coeff. sicurezza carico limite minimo    " + name(g->row));
-        }
+        const auto g = extreme(s, shallowOutcome, s.eta_rel_comb, Outcome::Computed, smaller);
+        show(g, g ? fixed(g->value, 2) : QString(), "coeff. sicurezza carico limite minimo");
     }
     if (CB_cedimenti->isChecked()) {
         if (const auto g = extreme(s, shallowOutcome, s.cedimento, Outcome::WithoutBearing, larger)) {
             ED_cedimento->setText(fixed(g->value, 0) + " mm");
             Label_cedimento_max->setText("cedimento massimo\r\n" + name(g->row));
+        } else {
+            ED_cedimento->setText(QStringLiteral("-"));
+            Label_cedimento_max->setText("cedimento massimo\r\n" + kNoRow);
         }
     }
 }

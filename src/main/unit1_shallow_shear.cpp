@@ -68,7 +68,13 @@ bool TForm1::shallowRowShearAndPunching(int q)
 
     shallow::setOverturning(s, q);
     shallow::setSliding(s, q);
-    StringGrid6->setCell(23, q, fixed(shallow::setBearingSafety(s, q), 2));
+    const double eta = shallow::setBearingSafety(s, q);
+    const bool withoutBearing = q < int(shallowOutcome.size()) &&
+                                shallowOutcome[q] == ShallowRowOutcome::WithoutBearing;
+    // No safety factor without a bearing resistance of the row's own.
+    StringGrid6->setCell(23, q, withoutBearing
+                                    ? QStringLiteral("-")
+                                    : fixed(eta, 2));
 
     shallow::PunchingLoads loads;
     loads.column2 = column2;

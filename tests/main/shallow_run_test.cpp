@@ -321,8 +321,13 @@ TEST_F(ShallowRun, SettlementsFillTheSubLayerTableAndNameTheLargest)
     EXPECT_TRUE(form.StringGrid7->isVisibleTo(&form));
     EXPECT_EQ(form.ED_cedimento->text(), "12 mm");
     EXPECT_EQ(form.Label_cedimento_max->text(), "cedimento massimo\r\nqp2");
-    // Quasi-permanent rows have no drained bearing resistance of their own.
-    EXPECT_EQ(cells(1, 21, 22), (Texts{"-", ""}));
+    // Quasi-permanent rows have no drained bearing resistance of their own:
+    // no allowable pressure, no verdict, no safety factor, and the search by
+    // safety factor shows no stale result.
+    EXPECT_EQ(cells(1, 21, 23), (Texts{"-", "", "-"}));
+    EXPECT_EQ(form.Ed_min_qult->text(), "-");
+    EXPECT_EQ(form.Lbl_qult_min->text(),
+              "coeff. sicurezza carico limite minimo    nessuna combinazione calcolata");
 }
 
 // With settlements on, an "SLU" row ends the run at that row with the

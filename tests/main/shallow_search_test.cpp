@@ -73,8 +73,12 @@ TEST_F(ShallowSearch, EachCriterionWithTies)
          2, "1.23", "coeff. sicurezza carico limite minimo    B"},
         {"smallest safety factor, tie", &TForm1::RadioButton12, {0, 1.2, 1.2, 1.3}, all, 2, "1.20",
          "coeff. sicurezza carico limite minimo    B"},
-        {"nothing computed: nothing shown", &TForm1::RadioButton12, {0, 1, 1, 1},
-         std::vector<Outcome>(4, Outcome::NotComputed), 0, "none", "none"},
+        {"nothing computed: no earlier result left", &TForm1::RadioButton12, {0, 1, 1, 1},
+         std::vector<Outcome>(4, Outcome::NotComputed), 0, "-",
+         "coeff. sicurezza carico limite minimo    nessuna combinazione calcolata"},
+        {"no row with bearing: no earlier result left", &TForm1::RadioButton10, {0, 0, 0, 0},
+         std::vector<Outcome>(4, Outcome::WithoutBearing), 0, "-",
+         "Portata ammissibile minima    nessuna combinazione calcolata"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
