@@ -6,6 +6,7 @@
 #include "main/core/design_state.h"
 #include "main/core/geometry.h"
 #include "main/unit1.h"
+#include "main/unit_texts.h"
 #include "main/unit4.h"
 #include "main/unit5.h"
 #include "main/unit6.h"
@@ -23,6 +24,10 @@
 
 namespace {
 
+using texts::number;
+using texts::integer;
+using texts::fixed;
+
 using platform::checked;
 
 constexpr double gammaW = 9.8;  // water [kN/m³]
@@ -32,21 +37,6 @@ constexpr double gammaCA = 25.; // reinforced concrete [kN/m³]
 constexpr int firstLoadCol = 3, lastLoadCol = 7;
 constexpr int firstSlabCol = 9, lastSlabCol = 17;
 constexpr int firstResultCol = 18, lastCleanedCol = 24, lastResultCol = 27;
-
-double number(const QString &text)
-{
-    return platform::toDouble(text.toStdString());
-}
-
-int integer(const QString &text)
-{
-    return platform::toInt(text.toStdString());
-}
-
-QString fixed(double value, int decimals)
-{
-    return QString::fromStdString(platform::formatFixed(value, decimals, 10));
-}
 
 // True when the text is not empty and holds only digits, the decimal
 // separator in force and signs: a quick test of characters, not of form.

@@ -2,6 +2,7 @@
 // bars in the plan, the take-off in "Computo" and the steel incidence.
 #include "main/core/design_state.h"
 #include "main/unit1.h"
+#include "main/unit_texts.h"
 #include "main/unit13.h"
 #include "main/unit4.h"
 #include "main/unit9.h"
@@ -11,22 +12,11 @@
 
 namespace {
 
+using texts::number;
+using texts::integer;
+using texts::fixed;
+
 using shallow::Direction;
-
-double number(const QString &text)
-{
-    return platform::toDouble(text.toStdString());
-}
-
-int integer(const QString &text)
-{
-    return platform::toInt(text.toStdString());
-}
-
-QString fixed(double value, int decimals)
-{
-    return QString::fromStdString(platform::formatFixed(value, decimals, 10));
-}
 
 QString utf8(const std::string &text)
 {

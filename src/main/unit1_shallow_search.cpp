@@ -3,6 +3,7 @@
 // criterion of "criterio di ricerca" and the largest settlement.
 #include "main/core/design_state.h"
 #include "main/unit1.h"
+#include "main/unit_texts.h"
 #include "main/unit7.h"
 #include "platform/core/numbers.h"
 
@@ -12,10 +13,7 @@
 
 namespace {
 
-QString fixed(double value, int decimals)
-{
-    return QString::fromStdString(platform::formatFixed(value, decimals, 10));
-}
+using texts::fixed;
 
 using Outcome = TForm1::ShallowRowOutcome;
 

@@ -3,6 +3,7 @@
 // control perimeters in Chart3.
 #include "main/core/design_state.h"
 #include "main/unit1.h"
+#include "main/unit_texts.h"
 #include "main/unit12.h"
 #include "main/unit7.h"
 #include "platform/core/numbers.h"
@@ -12,18 +13,11 @@
 
 namespace {
 
+using texts::number;
+using texts::fixed;
+
 using shallow::Direction;
 using shallow::PunchingMoment;
-
-double number(const QString &text)
-{
-    return platform::toDouble(text.toStdString());
-}
-
-QString fixed(double value, int decimals)
-{
-    return QString::fromStdString(platform::formatFixed(value, decimals, 10));
-}
 
 } // namespace
 
