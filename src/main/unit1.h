@@ -390,6 +390,25 @@ public:
     enum class ShallowRowOutcome : unsigned char { NotComputed, WithoutBearing, Computed };
     std::vector<ShallowRowOutcome> shallowOutcome;
 
+    // The pile-cap run's outputs besides the load table (Button1Click).
+    // Chart1 for the current row: the column outline alone, or over it the pile
+    // labels in `labelColour`, the pile circles (red for a pile in tension)
+    // and the cap outline.
+    void drawColumnOutline();
+    void drawPileCapPlan(const QColor &labelColour);
+    void fillPileTable(); // StringGrid5 from tab_pali
+    // The report of layout block `blocco` (1 to 14) for load-table row `riga`.
+    // Reports are not produced yet: it writes nothing and returns false.
+    bool produciRelazionePali(int blocco, int riga);
+    struct PileCapReport {
+        const char *component; // report component of the window
+        const char *templateFile;
+        const char *tag; // in the image name, e.g. "_4P_"
+    };
+    static PileCapReport pileCapReport(int blocco);
+    // The first page's image: the program's folder, the row, the tag, ".jpg".
+    static QString pileCapImageName(int riga, const char *tag);
+
     // Binds the load tables' handlers (again after a table is created anew).
     void bindStringGrid1();
     void bindStringGrid6();

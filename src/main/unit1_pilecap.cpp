@@ -1,0 +1,478 @@
+// "CALCOLA" on the page "SU PALI": the pile-cap run over the selected rows of
+// the load table. Pile reactions into the load table, the plan chart, and for
+// the rows marked for the report the tie and node checks, the distributed
+// reinforcement and the pile table; then the extreme reactions and the
+// punching dialog's data.
+#include "main/core/design_state.h"
+#include "main/core/geometry.h"
+#include "main/unit1.h"
+#include "main/unit_texts.h"
+#include "main/unit2.h"
+#include "main/unit3.h"
+#include "main/unit4.h"
+#include "main/unit5.h"
+#include "main/unit6.h"
+#include "pilecap/cap_moments.h"
+#include "pilecap/layouts.h"
+#include "pilecap/reactions.h"
+#include "pilecap/ties.h"
+#include "platform/colour.h"
+#include "platform/core/errors.h"
+#include "platform/core/fperror.h"
+#include "platform/core/numbers.h"
+
+#include <QFormLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using texts::fixed;
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kGradiRadianti = 0.017453292519943295;
+constexpr double kPesoCls = 25; // kN/m³, reinforced concrete
+
+std::string utf8(const QString &text)
+{
+    return text.toStdString();
+}
+
+QString qtext(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+double number(const QLineEdit *edit)
+{
+    return platform::toDouble(utf8(edit->text()));
+}
+
+void avviso(const QString &text)
+{
+    platform::ui().showMessage(text);
+}
+
+// Only these two kinds of combination make sense for a pile cap: ultimate
+// and seismic ultimate.
+bool tipoGestito(const std::string &tipo)
+{
+    return tipo == "SLU" || tipo == "SLV";
+}
+
+bool armaturaDiffusa(const std::string &layout)
+{
+    for (const char *name : {"8", "8bis", "9", "10", "11", "12", "15", "16", "custom"}) {
+        if (layout == name)
+            return true;
+    }
+    return false;
+}
+
+// A field of a form layout is shown or hidden together with its label.
+void setFieldVisible(QWidget *field, bool visible)
+{
+    field->setVisible(visible);
+    if (QWidget *parent = field->parentWidget()) {
+        if (auto *form = qobject_cast<QFormLayout *>(parent->layout())) {
+            if (QWidget *label = form->labelForField(field))
+                label->setVisible(visible);
+        }
+    }
+}
+
+struct GridBatch {
+    platform::StringGrid *grid;
+    explicit GridBatch(platform::StringGrid *g) : grid(g) { grid->beginUpdate(); }
+    ~GridBatch() { grid->endUpdate(); }
+    GridBatch(const GridBatch &) = delete;
+    GridBatch &operator=(const GridBatch &) = delete;
+};
+
+// The chart repaints once, when the run ends, however it ends.
+struct ChartRefresh {
+    platform::Chart *chart;
+    ~ChartRefresh() { chart->refresh(); }
+};
+
+template <typename T>
+T at(const std::vector<T> &v, int i)
+{
+    return i >= 0 && std::size_t(i) < v.size() ? v[std::size_t(i)] : T{};
+}
+
+// The checks and outputs of a row marked for the report.
+void rigaInRelazione(TForm1 &f, int g, const std::string &layout, bool custom)
+{
+    DesignState &s = f.windows.state;
+    TForm2 &f2 = *f.windows.Form2;
+
+    for (QWidget *w : std::initializer_list<QWidget *>{f.StringGrid5, f.Ed_Dpalo_verifica,
+                                                       f.CB_Diam_design})
+        w->setVisible(custom);
+
+    f.drawPileCapPlan(platform::fromBgr(platform::bgr::black));
+
+    const pilecap::MostLoadedPile m = pilecap::tabella_pali(s, custom);
+
+    if (f.CB_Diam_design->isChecked()) {
+        f.Ed_Dpalo_verifica->setEnabled(true);
+        s.fipalomin = number(f.Ed_Dpalo_verifica);
+    } else {
+        f.Ed_Dpalo_verifica->setText(fixed(s.fipalomin, 2));
+        f.Ed_Dpalo_verifica->setEnabled(false);
+    }
+
+    if (f2.CheckBox1->isChecked()) {
+        pilecap::momenti_plinto(s.tab_pali, s.pali.n, s.My_suola, s.Mx_suola);
+        f2.Label24->setText(fixed(s.My_suola, 0) + QStringLiteral(" kNm"));
+        f2.Label25->setText(fixed(s.Mx_suola, 0) + QStringLiteral(" kNm"));
+        if (!f2.CheckBox2->isChecked()) {
+            f2.Edit1->setEnabled(false);
+            f2.Edit2->setEnabled(false);
+            pilecap::larghezze_calcolo(s, s.larg_x, s.larg_y);
+        } else {
+            f2.Edit1->setEnabled(true);
+            f2.Edit2->setEnabled(true);
+            s.larg_x = number(f2.Edit1);
+            s.larg_y = number(f2.Edit2);
+        }
+        f2.Edit1->setText(fixed(s.larg_x, 2));
+        f2.Edit2->setText(fixed(s.larg_y, 2));
+        pilecap::armatura_flessione(s, s.My_suola, s.Mx_suola, s.larg_x, s.larg_y, at(s.s_comb, g),
+                                    s.Ax, s.Ay);
+        f2.Label28->setText(QStringLiteral("Armatura direzione X    ") + fixed(s.Ax, 0) +
+                            QStringLiteral(" mm²"));
+        f2.Label29->setText(QStringLiteral("Armatura direzione Y    ") + fixed(s.Ay, 0) +
+                            QStringLiteral(" mm²"));
+    }
+
+    f.fillPileTable();
+
+    const pilecap::NodeFormulas formulas{f.RadioButton4->isChecked(), f.RadioButton5->isChecked()};
+    for (int block : pilecap::blocchi_layout(layout, s.pali.n)) {
+        // The buttons show the node width as soon as it is known, also when a
+        // later check of the block fails.
+        pilecap::BlockOutcome outcome;
+        const auto showCaptions = [&f, &outcome] {
+            const pilecap::NodeCaptions captions = pilecap::didascalie_nodi(outcome);
+            if (captions.changed) {
+                f.RadioButton4->setText(qtext(captions.formula1));
+                f.RadioButton5->setText(qtext(captions.formula2));
+                f.Ed_u->setVisible(captions.uVisible);
+                f.Label18->setVisible(captions.uVisible);
+            }
+        };
+        try {
+            pilecap::verifica_blocco(s, g, block, m, pilecap::diametro_blocco(s, block), formulas,
+                                     &outcome);
+        } catch (...) {
+            showCaptions();
+            throw;
+        }
+        showCaptions();
+        f.produciRelazionePali(block, g);
+    }
+}
+
+} // namespace
+
+void TForm1::Button1Click(QObject *)
+{
+    DesignState &s = windows.state;
+    TForm2 &f2 = *windows.Form2;
+    TForm3 &f3 = *windows.Form3;
+    TForm4 &f4 = *windows.Form4;
+    TForm5 &f5 = *windows.Form5;
+    TForm6 &f6 = *windows.Form6;
+
+    platform::setFormatSettings('.', ',');
+
+    // What cannot give a pile cap stops the run before anything is computed.
+    const std::string layout = utf8(Cb_num_pali->text());
+    const bool custom = layout == "custom";
+    if (!pilecap::layout_noto(layout)) {
+        avviso(QStringLiteral("Disposizione pali sconosciuta: \"%1\".").arg(qtext(layout)));
+        return;
+    }
+    if (custom) {
+        int piles = 0;
+        int vertices = 0;
+        if (!platform::tryToInt(utf8(E_pali->text()), piles) || piles < 1) {
+            avviso(QStringLiteral("Disposizione custom senza pali: caricare i pali dal DXF."));
+            return;
+        }
+        if (!platform::tryToInt(utf8(E_vertici->text()), vertices) || vertices < 3) {
+            avviso(QStringLiteral("Contorno della suola custom con meno di tre vertici: "
+                                  "caricarlo dal DXF."));
+            return;
+        }
+    }
+    const int n0 = platform::toInt(utf8(Ed_num_comb->text()));
+    // The rows to compute: all, or the selection kept within the table's
+    // combinations (never the title row).
+    int da = 1;
+    int a = n0;
+    if (!CB_selezione->isChecked()) {
+        da = std::max(s.comb_da, 1);
+        a = std::min(s.comb_a, n0);
+    }
+    if (a < da) {
+        avviso(n0 < 1 ? QStringLiteral("Nessuna combinazione da calcolare: indicare il numero "
+                                       "di combinazioni.")
+                      : QStringLiteral("Selezionare le righe da calcolare oppure spuntare "
+                                       "\"Processa tutto\"."));
+        return;
+    }
+
+    f2.CheckBox1->setChecked(false);
+    if (armaturaDiffusa(layout))
+        f2.CheckBox1->setChecked(true);
+
+    {
+        GridBatch batch(StringGrid1);
+        for (int r = 1; r <= n0; ++r) {
+            for (int c = 2; c <= 15; ++c) {
+                if (StringGrid1->cell(c, r).isEmpty())
+                    StringGrid1->setCell(c, r, QStringLiteral("0"));
+            }
+        }
+    }
+
+    if (f6.RadioButton1->isChecked())
+        StatusBar2->setPanelText(1, QStringLiteral("STRAUS7"));
+    if (f6.RadioButton2->isChecked())
+        StatusBar2->setPanelText(1, QStringLiteral("SAP2000"));
+    if (f6.RadioButton3->isChecked())
+        StatusBar2->setPanelText(1, QStringLiteral("SEGNI EFFETTIVI"));
+
+    s.bx = number(f5.Ed_bx);
+    s.by = number(f5.Ed_by);
+    s.ex_coll = number(f5.Ed_ex_coll);
+    s.ey_coll = number(f5.Ed_ey_coll);
+    s.fck = number(f4.Ed_fck);
+    s.gammac = number(f4.Ed_gammac);
+    s.fyk = number(f4.Ed_fyk);
+    s.gammaa = number(f4.Ed_gammaa);
+    {
+        platform::FloatScope scope;
+        s.fcd = platform::checked(0.85 * s.fck / s.gammac);
+        s.fyd = platform::checked(s.fyk / s.gammaa);
+        s.sRd_nodo_pil = (1 - s.fck / 250) * 0.4 * s.fck;
+        s.sRdmax_CCC = platform::checked((1 - s.fck / 250) * 1.0 * s.fcd);
+        s.S2Rdmax = platform::checked((1 - s.fck / 250) * 0.85 * s.fcd);
+    }
+
+    s.coprif = number(f4.Ed_coprif);
+    s.u = number(Ed_u);
+    s.ric_palo = number(Ed_ricopr_suola);
+    s.i_pali = number(Ed_int_pali);
+    s.fi_palo = number(Ed_D_palo);
+    const double L = number(Ed_Lpalo);
+    s.alfaplinto = number(Ed_alfa) * kGradiRadianti;
+
+    const auto cellsOf = [](const platform::StringGrid *grid) {
+        return [grid](int col, int row) { return utf8(grid->cell(col, row)); };
+    };
+    const pilecap::CustomGrids grids{utf8(E_pali->text()), cellsOf(StringGrid3),
+                                     utf8(E_vertici->text()), cellsOf(StringGrid2)};
+    pilecap::disposizione_pali(s, layout, s.i_pali, grids);
+    pilecap::contorno_suola_pali(s, layout, s.i_pali, s.fi_palo, s.ric_palo, grids);
+    {
+        double A = 0, Sx = 0, Sy = 0, Ix = 0, Iy = 0, Ixy = 0;
+        proprieta_poligono(s.suola.x, s.suola.y, A, Sx, Sy, Ix, Iy, Ixy);
+        // An outline drawn anticlockwise has a negative signed area; the cap
+        // weighs the same either way.
+        s.A_suola = std::abs(A);
+    }
+    pilecap::ruota_suola(s, s.suola.x, s.suola.y, 0.0, 0.0, s.alfaplinto);
+    pilecap::ruota_pali(s, s.pali.x, s.pali.y, 0.0, 0.0, s.alfaplinto);
+    leggi_soll_pali();
+
+    // Rows the pile cap cannot be designed for: a type other than SLU and SLV
+    // is skipped (said once), a cap no thicker than its cover stops the run
+    // before any row is computed.
+    std::vector<char> calcola(std::size_t(std::max(a, 0)) + 1, 0);
+    QStringList saltate;
+    for (int g = da; g <= a; ++g) {
+        if (!tipoGestito(at(s.tipo_comb, g))) {
+            saltate << QString::number(g);
+            continue;
+        }
+        try {
+            pilecap::controlla_spessore(s, g);
+        } catch (const platform::Error &e) {
+            avviso(QString::fromUtf8(e.what()));
+            return;
+        }
+        calcola[std::size_t(g)] = 1;
+    }
+    if (!saltate.isEmpty()) {
+        avviso(QStringLiteral("Righe non calcolate, tipo di combinazione diverso da SLU e SLV: ") +
+               saltate.join(QStringLiteral(", ")) + QStringLiteral("."));
+        if (int(saltate.size()) == a - da + 1)
+            return;
+    }
+
+    // Weight of one pile.
+    double W = 0;
+    if (RadioButton6->isChecked()) {
+        Ed_peso_p_tc->setEnabled(true);
+        W = number(Ed_peso_p_tc);
+    }
+    if (RadioButton7->isChecked()) {
+        Ed_peso_p_tc->setEnabled(false);
+        if (!custom) {
+            W = s.fi_palo * s.fi_palo * kPi * 0.25 * L * kPesoCls;
+            for (QWidget *w : std::initializer_list<QWidget *>{StringGrid5, Ed_Dpalo_verifica,
+                                                               CB_Diam_design})
+                w->hide();
+            for (QWidget *w :
+                 std::initializer_list<QWidget *>{Ed_ricopr_suola, Ed_int_pali, Ed_D_palo})
+                setFieldVisible(w, true);
+        } else {
+            // The diameter whose section is the mean of the piles' sections,
+            // so that n piles weigh what the drawn piles weigh together.
+            double sum = 0;
+            for (int i = 1; i <= s.pali.n; ++i)
+                sum += at(s.pali.diam, i) * at(s.pali.diam, i);
+            const double D = s.pali.n > 0 ? std::sqrt(sum / s.pali.n) : 0.0;
+            W = D * D * kPi * 0.25 * L * kPesoCls;
+            for (QWidget *w :
+                 std::initializer_list<QWidget *>{Ed_ricopr_suola, Ed_int_pali, Ed_D_palo})
+                setFieldVisible(w, false);
+        }
+        Ed_peso_p_tc->setText(fixed(W, 2));
+    }
+
+    // One result column per pile, "P1", "P2", ...
+    while (StringGrid1->columns().size() > 15)
+        StringGrid1->deleteColumn(15);
+    for (int i = 1; i <= s.pali.n; ++i) {
+        platform::GridColumn column;
+        column.title = QStringLiteral("P%1").arg(i);
+        StringGrid1->addColumn(column);
+    }
+
+    ProgressBar1->show();
+    s.reaz_max.assign(std::size_t(std::max(s.n_comb, 0)) + 1, 0.0);
+    s.reaz_min.assign(std::size_t(std::max(s.n_comb, 0)) + 1, 0.0);
+    if (CB_selezione->isChecked()) {
+        s.comb_da = 1;
+        s.comb_a = s.n_comb;
+    } else {
+        ProgressBar1->hide();
+    }
+
+    const bool taglio = CB_contrib_Taglio->isChecked();
+    const QColor blu = platform::fromBgr(platform::bgr::blue);
+    int ultima = a;
+    while (!calcola[std::size_t(ultima)])
+        --ultima;
+    // The column is the same for every row.
+    contorno_pilastro1(s);
+    {
+        ChartRefresh refresh{Chart1};
+        GridBatch batch(StringGrid1);
+        for (int g = da; g <= a; ++g) {
+            if (!calcola[std::size_t(g)])
+                continue;
+            // The plan is seen only as the last row leaves it, and by the
+            // report of a reported row: the rows in between are not drawn.
+            const bool inRelazione = CB_relazione->isChecked() &&
+                                     StringGrid1->cell(1, g) == QLatin1String("1");
+            const bool disegna = inRelazione || g == ultima;
+            if (disegna) {
+                Chart1->removeAllSeries();
+                drawColumnOutline();
+            }
+
+            s.comb_corrente = g;
+
+            const double sp = s.s_comb[std::size_t(g)];
+            const std::string &tipo = s.tipo_comb[std::size_t(g)];
+            s.N_suola = s.A_suola * sp * kPesoCls;
+            if (tipo == "SLU")
+                s.N_suola_fatt = 1.3 * s.A_suola * sp * kPesoCls;
+            else
+                s.N_suola_fatt = s.A_suola * sp * kPesoCls;
+            const double fattore = tipo == "SLU" ? 1.5 : 1.0;
+
+            const soll_est &c = s.soll[std::size_t(g)];
+            const int n = s.pali.n;
+            s.Ntot = n * W * fattore + (c.Fz + c.N1 + c.N2 + s.N_suola_fatt);
+            s.Mxtot = c.Mx + s.ey_coll * c.Fz + c.N1 * s.e1y[std::size_t(g)] +
+                      c.N2 * s.e2y[std::size_t(g)];
+            s.Mytot = c.My + s.ex_coll * c.Fz + c.N1 * s.e1x[std::size_t(g)] +
+                      c.N2 * s.e2x[std::size_t(g)];
+            if (taglio) {
+                // The horizontal forces act at the top of the cap.
+                s.Mxtot = c.Fy * sp + s.Mxtot;
+                s.Mytot = c.Fx * sp + s.Mytot;
+            }
+
+            pilecap::reazioni_pali(s, s.pali.x, s.pali.y, s.Mxtot, s.Mytot, s.Ntot, n);
+
+            double massima = 0;
+            double minima = 0;
+            for (int i = 1; i <= n; ++i) {
+                const double r = at(s.reaz_pali, i);
+                StringGrid1->setCell(15 + i, g, fixed(r, 0));
+                massima = std::max(massima, r);
+                minima = std::min(minima, r);
+            }
+            s.reaz_max[std::size_t(g)] = massima;
+            s.reaz_min[std::size_t(g)] = minima;
+
+            ProgressBar1->setMaximum(s.n_comb);
+            ProgressBar1->setValue(g);
+
+            if (inRelazione)
+                rigaInRelazione(*this, g, layout, custom);
+
+            if (disegna)
+                drawPileCapPlan(blu);
+        }
+    }
+
+    Label19->setText(qtext(s.risultato));
+    ProgressBar1->hide();
+
+    s.reaz_max_tot = *std::max_element(s.reaz_max.begin(), s.reaz_max.end());
+    int imax = da;
+    for (int g = da; g <= a; ++g) {
+        if (calcola[std::size_t(g)] && s.reaz_max[std::size_t(g)] == s.reaz_max_tot)
+            imax = g;
+    }
+    Ed_maxP->setText(fixed(s.reaz_max_tot, 0));
+    Lbl_combomax->setText(QStringLiteral("COMPRESSIONE MAX    ") +
+                          qtext(at(s.nome_comb, imax)));
+    if (CB_select->isChecked())
+        StringGrid1->setCell(1, imax, QStringLiteral("1"));
+
+    s.reaz_min_tot = *std::min_element(s.reaz_min.begin(), s.reaz_min.end());
+    int imin = da;
+    for (int g = da; g <= a; ++g) {
+        if (calcola[std::size_t(g)] && s.reaz_min[std::size_t(g)] == s.reaz_min_tot)
+            imin = g;
+    }
+    Ed_minP->setText(fixed(s.reaz_min_tot, 0));
+    Lbl_combomin->setText(QStringLiteral("TRAZIONE MAX               ") +
+                          qtext(at(s.nome_comb, imin)));
+    if (Ed_minP->text() == QLatin1String("0"))
+        Lbl_combomin->setText(QStringLiteral("PALI TUTTI IN COMPRESSIONE"));
+    if (CB_select_traz->isChecked())
+        StringGrid1->setCell(1, imin, QStringLiteral("1"));
+
+    // The punching dialog gets the largest reaction and the thickness of the
+    // row it comes from.
+    f3.Ed_Ved->setText(Ed_maxP->text());
+    f3.VEd_p = number(f3.Ed_Ved);
+    f3.Ed_dpalo_punz->setText(qtext(platform::formatGeneral(custom ? s.fipalomin : s.fi_palo)));
+    f3.Ed_hsuola_punz->setText(qtext(platform::formatGeneral(at(s.s_comb, imax))));
+    f3.Ed_cf_punz->setText(qtext(platform::formatGeneral(s.coprif)));
+    f3.Ed_fcd_p->setText(fixed(s.fcd, 2));
+    f3.Ed_fck_p->setText(fixed(s.fck, 2));
+    f3.Ed_gammac_p->setText(fixed(s.gammac, 1));
+}
