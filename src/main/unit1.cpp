@@ -87,11 +87,14 @@ QGroupBox *TForm1::newBox(const QString &title, QLayout *content)
 }
 
 QWidget *TForm1::inputColumns(std::initializer_list<QWidget *> left,
-                              std::initializer_list<QWidget *> right)
+                              std::initializer_list<QWidget *> right,
+                              std::initializer_list<QWidget *> below)
 {
     auto *inputs = new QWidget;
-    auto *columns = new QHBoxLayout(inputs);
-    columns->setContentsMargins(2, 2, 2, 2);
+    auto *page = new QVBoxLayout(inputs);
+    page->setContentsMargins(2, 2, 2, 2);
+    auto *columns = new QHBoxLayout;
+    columns->setContentsMargins(0, 0, 0, 0);
     for (const auto &groups : {left, right}) {
         auto *column = new QVBoxLayout;
         column->setSpacing(6);
@@ -100,6 +103,10 @@ QWidget *TForm1::inputColumns(std::initializer_list<QWidget *> left,
         column->addStretch(1);
         columns->addLayout(column);
     }
+    page->addLayout(columns);
+    for (QWidget *group : below)
+        page->addWidget(group);
+    page->addStretch(1);
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -436,9 +436,11 @@ private:
     // Small builders shared by the pages.
     static QFont fixedFont(); // Courier New, 13 px
     static QGroupBox *newBox(const QString &title, QLayout *content);
-    // The inputs of a page: two columns of groups, scrolled when the screen is short.
+    // The inputs of a page: two columns of groups, then groups across both,
+    // scrolled when the screen is short.
     static QWidget *inputColumns(std::initializer_list<QWidget *> left,
-                                 std::initializer_list<QWidget *> right);
+                                 std::initializer_list<QWidget *> right,
+                                 std::initializer_list<QWidget *> below = {});
     platform::Edit *newEdit(const char *name, const QString &text, bool courier = true);
     platform::ComboBox *newCombo(const char *name, const QStringList &items, const QString &text);
     platform::MenuItem *newItem(const char *name, const QString &caption);

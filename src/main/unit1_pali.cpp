@@ -2,6 +2,7 @@
 #include "main/unit1.h"
 
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -151,19 +152,27 @@ void TForm1::buildPagePali()
     run->addRow(Button1);
     run->addRow(row({Button2, Button3}));
 
-    auto *results = new QFormLayout;
-    results->addRow(Ed_maxP, Lbl_combomax);
-    results->addRow(Ed_minP, Lbl_combomin);
-    results->addRow(Label19);
+    // A grid rather than a form: the word-wrapped verdict below would let a
+    // form squeeze the two force edits to nothing.
+    auto *results = new QGridLayout;
+    results->addWidget(Ed_maxP, 0, 0);
+    results->addWidget(Lbl_combomax, 0, 1);
+    results->addWidget(Ed_minP, 1, 0);
+    results->addWidget(Lbl_combomin, 1, 1);
+    results->addWidget(Label19, 2, 0, 1, 2);
+    results->setColumnStretch(1, 1);
 
     for (QLineEdit *e : {Ed_ricopr_suola, Ed_int_pali, Ed_D_palo, Ed_alfa, Ed_num_comb, Ed_u,
                          Ed_peso_p_tc, Ed_Lpalo, Ed_Dpalo_verifica, E_vertici, E_pali, Ed_maxP,
                          Ed_minP})
         e->setMaximumWidth(100);
+    for (QLineEdit *e : {Ed_maxP, Ed_minP})
+        e->setMinimumWidth(70);
     Cb_num_pali->setMaximumWidth(100);
     Button1->setMinimumHeight(30);
+    // The results take the whole width: combination names and verdicts are long.
     QWidget *inputs = inputColumns({newBox("Geometria", geometry), newBox("Pali", pile), GroupBox1},
-                                   {newBox("Calcolo", run), newBox("Risultati", results)});
+                                   {newBox("Calcolo", run)}, {newBox("Risultati", results)});
 
     // Right: the load table above, the custom layout tables and the plan below.
     auto *table = new QWidget;
