@@ -291,28 +291,33 @@ void TForm1::Button1Click(QObject *)
     leggi_soll_pali();
 
     // Rows the pile cap cannot be designed for: a type other than SLU and SLV
-    // is skipped (said once), a cap no thicker than its cover stops the run
-    // before any row is computed.
+    // is skipped (said once); a reported row whose cap is no thicker than its
+    // cover stops the run before any row is computed, since its strut and
+    // node checks would have no depth. The reactions alone do not need it.
     std::vector<char> calcola(std::size_t(std::max(a, 0)) + 1, 0);
     QStringList saltate;
     for (int g = da; g <= a; ++g) {
-        if (!tipoGestito(at(s.tipo_comb, g))) {
+        if (!tipoGestito(at(s.tipo_comb, g)))
             saltate << QString::number(g);
-            continue;
-        }
-        try {
-            pilecap::controlla_spessore(s, g);
-        } catch (const platform::Error &e) {
-            avviso(QString::fromUtf8(e.what()));
-            return;
-        }
-        calcola[std::size_t(g)] = 1;
+        else
+            calcola[std::size_t(g)] = 1;
     }
     if (!saltate.isEmpty()) {
         avviso(QStringLiteral("Righe non calcolate, tipo di combinazione diverso da SLU e SLV: ") +
                saltate.join(QStringLiteral(", ")) + QStringLiteral("."));
         if (int(saltate.size()) == a - da + 1)
             return;
+    }
+    for (int g = da; g <= a; ++g) {
+        if (!calcola[std::size_t(g)] || !CB_relazione->isChecked() ||
+            StringGrid1->cell(1, g) != QLatin1String("1"))
+            continue;
+        try {
+            pilecap::controlla_spessore(s, g);
+        } catch (const platform::Error &e) {
+            avviso(QString::fromUtf8(e.what()));
+            return;
+        }
     }
 
     // Weight of one pile.

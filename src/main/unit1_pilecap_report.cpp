@@ -52,7 +52,8 @@ void TForm1::drawPileCapPlan(const QColor &labelColour)
         label->marks.distance = 0;
         label->marks.transparent = true;
         label->marks.frame = false;
-        label->addXY(at(s.pali.x, i), at(s.pali.y, i), QStringLiteral("P%1").arg(i));
+        // The label is centred on the pile together with its trailing blank.
+        label->addXY(at(s.pali.x, i), at(s.pali.y, i), QStringLiteral("P%1 ").arg(i));
     }
 
     for (int i = 1; i <= n; ++i) {

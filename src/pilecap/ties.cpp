@@ -35,7 +35,7 @@ bool nonSoddisfatta(double stress, double limit)
 std::string verdettoLimite(double stress, double limit, const std::string &formula)
 {
     const bool fails = nonSoddisfatta(stress, limit);
-    return (fails ? "> " : "< ") + formula + platform::formatFixed(limit, 2) +
+    return (fails ? "> " : "< ") + formula + platform::formatFixed(limit, 2, 10) +
            (fails ? " MPa   Verifica NON soddisfatta" : " MPa   Verifica soddisfatta");
 }
 
@@ -216,11 +216,11 @@ NodeCaptions didascalie_nodi(const BlockOutcome &outcome)
     if (outcome.formula2Ran) {
         c.changed = true;
         c.formula1 = "formula 1";
-        c.formula2 = "formula 2 ( a₂= " + platform::formatFixed(outcome.a2Formula2, 0) + "mm )";
+        c.formula2 = "formula 2 ( a₂= " + platform::formatFixed(outcome.a2Formula2, 0, 10) + "mm )";
         c.uVisible = false;
     } else if (outcome.formula1Ran) {
         c.changed = true;
-        c.formula1 = "formula 1 ( a₂= " + platform::formatFixed(outcome.a2Formula1, 0) + "mm )";
+        c.formula1 = "formula 1 ( a₂= " + platform::formatFixed(outcome.a2Formula1, 0, 10) + "mm )";
         c.formula2 = "formula 2";
         c.uVisible = true;
     }

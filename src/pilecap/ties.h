@@ -46,9 +46,9 @@ struct BlockOutcome {
 // Throws platform::Error, with a message naming row g, when the cap
 // thickness s_comb[g] is not greater than the cover coprif: the strut would
 // have no height and the effective depth would be nil or negative, and the
-// checks would go on with meaningless numbers. The run calls it first in the
-// report branch of a row; verifica_blocco calls it again before the strut
-// angle.
+// checks would go on with meaningless numbers. The run calls it for every
+// reported row before computing any row; verifica_blocco calls it again
+// before the strut angle.
 void controlla_spessore(const DesignState &s, int g);
 
 // The checks of one block for row g: strut angle, tie and its steel, pile

@@ -173,7 +173,7 @@ TEST_F(PileCapRun, FourPilesTwoCombinationsWithPileWeight)
     EXPECT_EQ(lines[0]->count(), 5);
     EXPECT_EQ(lines[0]->pen.width(), 2);
     for (int i = 1; i <= 4; ++i) {
-        EXPECT_EQ(lines[std::size_t(i)]->points().at(0).label, QStringLiteral("P%1").arg(i));
+        EXPECT_EQ(lines[std::size_t(i)]->points().at(0).label, QStringLiteral("P%1 ").arg(i));
         EXPECT_EQ(lines[std::size_t(i)]->marks.colour, bgr(platform::bgr::blue));
         EXPECT_EQ(lines[std::size_t(i)]->pen.style(), Qt::NoPen);
     }
@@ -613,12 +613,15 @@ TEST_F(PileCapRun, RowsOfOtherTypesAreSkippedWithOneMessage)
     EXPECT_EQ(form.Lbl_combomax->text(), "COMPRESSIONE MAX    A");
 }
 
+// A reported row whose cap is no thicker than its cover stops the run before
+// any row is computed; the same table without the report gives reactions.
 TEST_F(PileCapRun, CapNoThickerThanItsCoverStops)
 {
     form.Cb_num_pali->setText("4");
     form.CB_selezione->setChecked(true);
+    form.CB_relazione->setChecked(true);
     table({{"0", "A", "", "", "1000", "", "", "SLU", "0.8"},
-           {"0", "B", "", "", "1000", "", "", "SLU", "0.1"}});
+           {"1", "B", "", "", "1000", "", "", "SLU", "0.1"}});
 
     run();
 
@@ -626,6 +629,14 @@ TEST_F(PileCapRun, CapNoThickerThanItsCoverStops)
               QStringList{"Riga 2: lo spessore del plinto (0.1 m) non supera il copriferro (10 cm)"});
     EXPECT_EQ(form.StringGrid1->colCount(), 17);
     EXPECT_EQ(form.Ed_maxP->text(), "");
+
+    // Row 2 not marked for the report: both rows get their reactions.
+    ui.clear();
+    form.StringGrid1->setCell(1, 2, "0");
+    run();
+    EXPECT_TRUE(ui.texts("message").isEmpty());
+    EXPECT_EQ(form.StringGrid1->colCount(), 20);
+    EXPECT_FALSE(form.Ed_maxP->text().isEmpty());
 }
 
 } // namespace
