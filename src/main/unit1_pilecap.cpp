@@ -200,12 +200,13 @@ void TForm1::Button1Click(QObject *)
         int piles = 0;
         int vertices = 0;
         if (!platform::tryToInt(utf8(E_pali->text()), piles) || piles < 1) {
-            avviso(QStringLiteral("Disposizione custom senza pali: caricare i pali dal DXF."));
+            avviso(QStringLiteral("Disposizione custom senza pali: indicarli nella tabella "
+                                  "dei pali o caricarli da DXF."));
             return;
         }
         if (!platform::tryToInt(utf8(E_vertici->text()), vertices) || vertices < 3) {
             avviso(QStringLiteral("Contorno della suola custom con meno di tre vertici: "
-                                  "caricarlo dal DXF."));
+                                  "indicarli nella tabella dei vertici o caricarli da DXF."));
             return;
         }
     }

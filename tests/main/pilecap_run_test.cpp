@@ -528,11 +528,14 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"unknown", "13", "", "", "Disposizione pali sconosciuta: \"13\"."},
         StopCase{"trailing blank", "2 ", "", "", "Disposizione pali sconosciuta: \"2 \"."},
         StopCase{"custom, no count", "custom", "", "4",
-                 "Disposizione custom senza pali: caricare i pali dal DXF."},
+                 "Disposizione custom senza pali: indicarli nella tabella dei pali o "
+                 "caricarli da DXF."},
         StopCase{"custom, 0 piles", "custom", "0", "4",
-                 "Disposizione custom senza pali: caricare i pali dal DXF."},
+                 "Disposizione custom senza pali: indicarli nella tabella dei pali o "
+                 "caricarli da DXF."},
         StopCase{"custom, 2 vertices", "custom", "3", "2",
-                 "Contorno della suola custom con meno di tre vertici: caricarlo dal DXF."}),
+                 "Contorno della suola custom con meno di tre vertici: indicarli nella "
+                 "tabella dei vertici o caricarli da DXF."}),
     [](const auto &info) {
         std::string name = info.param.what;
         for (char &ch : name)
