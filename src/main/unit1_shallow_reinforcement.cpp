@@ -18,25 +18,14 @@ using texts::fixed;
 
 using shallow::Direction;
 
-QString utf8(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
-void setFontColour(platform::Label *label, unsigned bgr)
-{
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, platform::fromBgr(bgr));
-    label->setPalette(pal);
-}
-
 // The section is too thin for its moment: say which row and which layer,
 // rather than leave the engineer with a run that stopped without a word.
 QString steelRatioMessage(const DesignState &s, int q, Direction d)
 {
     const bool inY = d == Direction::Y;
     const double K = inY ? s.K_y : s.K_x;
-    const QString name = std::size_t(q) < s.nome_comb.size() ? utf8(s.nome_comb[q]) : QString();
+    const QString name =
+        std::size_t(q) < s.nome_comb.size() ? QString::fromStdString(s.nome_comb[q]) : QString();
     return QStringLiteral("Riga %1 (%2): armatura in direzione %3 non verificabile, "
                           "K = %4 supera il limite 0.2835 (momento %5 = %6 kNm/m).\n"
                           "Aumentare lo spessore della suola.")
@@ -48,13 +37,35 @@ QString steelRatioMessage(const DesignState &s, int q, Direction d)
 
 void writeTopMeshCheck(platform::Label *label, bool ok)
 {
-    setFontColour(label, platform::bgr::black);
+    label->setFontColour(platform::bgr::black);
     if (ok) {
         label->setText(QStringLiteral(" Armatua mminima platea OK"));
     } else {
-        setFontColour(label, platform::bgr::red);
+        label->setFontColour(platform::bgr::red);
         label->setText(QStringLiteral(" Armatua mminima platea non rispettata"));
     }
+}
+
+// The fields of one layer in "Computo", in the order they are written: the
+// straight length and both legs of each of the two bar shapes, the two
+// weights and the top-mesh check.
+struct LayerFields {
+    platform::Edit *straight1, *leg1a, *leg1b, *straight2, *leg2a, *leg2b;
+    platform::Edit *bottomWeight, *topWeight;
+    platform::Label *topMeshCheck;
+};
+
+void writeLayer(const LayerFields &f, const shallow::LayerTakeOff &t)
+{
+    f.straight1->setText(fixed(t.straight, 0));
+    f.leg1a->setText(fixed(t.leg, 0));
+    f.leg1b->setText(fixed(t.leg, 0));
+    f.straight2->setText(fixed(t.straight, 0));
+    f.leg2a->setText(fixed(t.leg, 0));
+    f.leg2b->setText(fixed(t.leg, 0));
+    f.bottomWeight->setText(fixed(t.bottomWeight, 0));
+    f.topWeight->setText(fixed(t.topWeight, 0));
+    writeTopMeshCheck(f.topMeshCheck, t.topMeshOk);
 }
 
 } // namespace
@@ -101,8 +112,8 @@ bool TForm1::shallowRowReinforcement(int q)
     shallow::setProvidedSteel(s);
 
     const shallow::SpacingCaptions captions = shallow::setSpacing(s, q);
-    Label30->setText(utf8(captions.x));
-    Label31->setText(utf8(captions.y));
+    Label30->setText(QString::fromStdString(captions.x));
+    Label31->setText(QString::fromStdString(captions.y));
 
     Chart2LineSeries12->clear();
     Chart2LineSeries13->clear();
@@ -117,24 +128,12 @@ bool TForm1::shallowRowReinforcement(int q)
 
     const shallow::TakeOff t = shallow::takeOff(s, q);
     TForm9 &computo = *windows.Form9;
-    computo.Edit6->setText(fixed(t.y.straight, 0));
-    computo.Edit4->setText(fixed(t.y.leg, 0));
-    computo.Edit5->setText(fixed(t.y.leg, 0));
-    computo.Edit1->setText(fixed(t.y.straight, 0));
-    computo.Edit2->setText(fixed(t.y.leg, 0));
-    computo.Edit3->setText(fixed(t.y.leg, 0));
-    computo.Edit7->setText(fixed(t.y.bottomWeight, 0));
-    computo.Edit8->setText(fixed(t.y.topWeight, 0));
-    writeTopMeshCheck(computo.Label7, t.y.topMeshOk);
-    computo.Edit14->setText(fixed(t.x.straight, 0));
-    computo.Edit12->setText(fixed(t.x.leg, 0));
-    computo.Edit13->setText(fixed(t.x.leg, 0));
-    computo.Edit9->setText(fixed(t.x.straight, 0));
-    computo.Edit10->setText(fixed(t.x.leg, 0));
-    computo.Edit11->setText(fixed(t.x.leg, 0));
-    computo.Edit15->setText(fixed(t.x.bottomWeight, 0));
-    computo.Edit16->setText(fixed(t.x.topWeight, 0));
-    writeTopMeshCheck(computo.Label8, t.x.topMeshOk);
+    writeLayer({computo.Edit6, computo.Edit4, computo.Edit5, computo.Edit1, computo.Edit2,
+                computo.Edit3, computo.Edit7, computo.Edit8, computo.Label7},
+               t.y);
+    writeLayer({computo.Edit14, computo.Edit12, computo.Edit13, computo.Edit9, computo.Edit10,
+                computo.Edit11, computo.Edit15, computo.Edit16, computo.Label8},
+               t.x);
     const double incidence = shallow::steelIncidence(s, q, t);
     Label_incidenza->setText(" Incidenza acciaio = " + fixed(incidence, 0) + " kg/m³");
     return true;

@@ -131,9 +131,7 @@ void TForm1::buildPageSuperf()
         big.setBold(true);
         big.setPixelSize(19);
         Label_chk_taglio->setFont(big);
-        QPalette pal = Label_chk_taglio->palette();
-        pal.setColor(QPalette::WindowText, platform::fromBgr(platform::bgr::red));
-        Label_chk_taglio->setPalette(pal);
+        Label_chk_taglio->setFontColour(platform::bgr::red);
     }
     Label_chk_taglio->hide();
     Label_num_livelli = new platform::Label("Label_num_livelli", "n° livelli");

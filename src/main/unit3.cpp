@@ -45,10 +45,7 @@ void showValue(platform::Edit *edit, double value, int decimals)
 void showVerdict(platform::Label *label, double ratio)
 {
     const bool passed = ratio <= 1;
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText,
-                 platform::fromBgr(passed ? platform::bgr::black : platform::bgr::red));
-    label->setPalette(pal);
+    label->setFontColour(passed ? platform::bgr::black : platform::bgr::red);
     label->setText(passed ? QStringLiteral(" VERIFICATO") : QStringLiteral(" NON VERIFICATO"));
 }
 

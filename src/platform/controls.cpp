@@ -85,6 +85,13 @@ Label::Label(const QString &name, const QString &caption, QWidget *parent) : QLa
     setObjectName(name);
 }
 
+void Label::setFontColour(unsigned bgr)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, fromBgr(bgr));
+    setPalette(pal);
+}
+
 void Label::mouseReleaseEvent(QMouseEvent *event)
 {
     QLabel::mouseReleaseEvent(event);

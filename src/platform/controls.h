@@ -55,6 +55,9 @@ public:
     explicit Label(QWidget *parent = nullptr);
     Label(const QString &name, const QString &caption, QWidget *parent = nullptr);
 
+    // The caption's colour, as a $00BBGGRR value.
+    void setFontColour(unsigned bgr);
+
     NotifyEvent OnClick;
 
 protected:
