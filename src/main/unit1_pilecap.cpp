@@ -295,6 +295,9 @@ void TForm1::Button1Click(QObject *)
     // is skipped (said once); a reported row whose cap is no thicker than its
     // cover stops the run before any row is computed, since its strut and
     // node checks would have no depth. The reactions alone do not need it.
+    const auto inRelazione = [this](int g) {
+        return CB_relazione->isChecked() && StringGrid1->cell(1, g) == QLatin1String("1");
+    };
     std::vector<char> calcola(std::size_t(std::max(a, 0)) + 1, 0);
     QStringList saltate;
     for (int g = da; g <= a; ++g) {
@@ -310,8 +313,7 @@ void TForm1::Button1Click(QObject *)
             return;
     }
     for (int g = da; g <= a; ++g) {
-        if (!calcola[std::size_t(g)] || !CB_relazione->isChecked() ||
-            StringGrid1->cell(1, g) != QLatin1String("1"))
+        if (!calcola[std::size_t(g)] || !inRelazione(g))
             continue;
         try {
             pilecap::controlla_spessore(s, g);
@@ -386,9 +388,8 @@ void TForm1::Button1Click(QObject *)
                 continue;
             // The plan is seen only as the last row leaves it, and by the
             // report of a reported row: the rows in between are not drawn.
-            const bool inRelazione = CB_relazione->isChecked() &&
-                                     StringGrid1->cell(1, g) == QLatin1String("1");
-            const bool disegna = inRelazione || g == ultima;
+            const bool relazione = inRelazione(g);
+            const bool disegna = relazione || g == ultima;
             if (disegna) {
                 Chart1->removeAllSeries();
                 drawColumnOutline();
@@ -434,7 +435,7 @@ void TForm1::Button1Click(QObject *)
             ProgressBar1->setMaximum(s.n_comb);
             ProgressBar1->setValue(g);
 
-            if (inRelazione)
+            if (relazione)
                 rigaInRelazione(*this, g, layout, custom);
 
             if (disegna)

@@ -38,6 +38,12 @@ constexpr int firstLoadCol = 3, lastLoadCol = 7;
 constexpr int firstSlabCol = 9, lastSlabCol = 17;
 constexpr int firstResultCol = 18, lastCleanedCol = 24, lastResultCol = 27;
 
+// The number cells of a row: the loads and the slab, around the type column.
+bool isNumberCol(int c)
+{
+    return c >= firstLoadCol && c <= lastSlabCol && c != lastLoadCol + 1;
+}
+
 // True when the text is not empty and holds only digits, the decimal
 // separator in force and signs: a quick test of characters, not of form.
 bool e_numero(const QString &text)
@@ -132,8 +138,8 @@ bool findBadLoadCell(const platform::StringGrid &grid, int rows, int &badCol, in
     const int last = std::min(rows, grid.rowCount() - 1);
     for (int r = 1; r <= last; ++r) {
         for (int c = firstLoadCol; c <= lastSlabCol; ++c) {
-            if (c == lastLoadCol + 1)
-                continue; // the type column
+            if (!isNumberCol(c))
+                continue;
             const QString text = grid.cell(c, r);
             if (!text.trimmed().isEmpty() && !cellIsNumber(text)) {
                 badCol = c;
@@ -148,7 +154,7 @@ bool findBadLoadCell(const platform::StringGrid &grid, int rows, int &badCol, in
 void cleanLoadCells(platform::StringGrid &grid)
 {
     for (int c = firstLoadCol; c <= lastSlabCol; ++c) {
-        if (c == lastLoadCol + 1)
+        if (!isNumberCol(c))
             continue;
         for (int r = 1; r < grid.rowCount(); ++r)
             if (!e_numero(grid.cell(c, r)))
