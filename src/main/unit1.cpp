@@ -39,6 +39,8 @@ TForm1::TForm1(Windows &windows, QWidget *parent)
     bindContextPopup(TabSheet1, &TForm1::TabSheet1ContextPopup);
     bindContextPopup(TabSheet2, &TForm1::TabSheet2ContextPopup);
     bindContextPopup(ProgressBar2, &TForm1::ProgressBar2ContextPopup);
+    // The menu of the page in front from the start, also before the window shows.
+    TabSheet2Show(TabSheet2);
 
     resize(1366, 768);
     platform::guarded([this] { FormCreate(this); });
@@ -208,12 +210,16 @@ bool TForm1::saveShallowProject()
     return false;
 }
 
-void TForm1::MenuItem3Click(QObject *)
+bool TForm1::openPileCapProject()
 {
-    savePileCapProject();
+    platform::ui().showMessage(
+        QStringLiteral("L'apertura del progetto non è ancora disponibile."));
+    return false;
 }
 
-void TForm1::MenuItem13Click(QObject *)
+bool TForm1::openShallowProject()
 {
-    saveShallowProject();
+    platform::ui().showMessage(
+        QStringLiteral("L'apertura del progetto non è ancora disponibile."));
+    return false;
 }

@@ -244,6 +244,9 @@ public:
     // Project saves; true when the file was written.
     bool savePileCapProject();
     bool saveShallowProject();
+    // Project opens; true when a project was read.
+    bool openPileCapProject();
+    bool openShallowProject();
 
     // --- pages ---
     void PageControl1Change(QObject *sender);
@@ -356,6 +359,10 @@ public:
     void MenuItem30Click(QObject *sender);
     void MenuItem31Click(QObject *sender);
     void MenuItem32Click(QObject *sender);
+    // Whether the page "SU PALI" is the one in front (else "SUPERFICIALE").
+    bool pileCapPageShowing() const;
+    // The moment-axis items: `chosen` toggles, the two others are unchecked.
+    void chooseMomentAxis(platform::MenuItem *chosen);
 
     // Load-combination readers: the load tables into the shared design state.
     void leggi_soll_pali();

@@ -82,14 +82,6 @@ void setFieldVisible(QWidget *field, bool visible)
     }
 }
 
-struct GridBatch {
-    platform::StringGrid *grid;
-    explicit GridBatch(platform::StringGrid *g) : grid(g) { grid->beginUpdate(); }
-    ~GridBatch() { grid->endUpdate(); }
-    GridBatch(const GridBatch &) = delete;
-    GridBatch &operator=(const GridBatch &) = delete;
-};
-
 // The chart repaints once, when the run ends, however it ends.
 struct ChartRefresh {
     platform::Chart *chart;
@@ -232,7 +224,7 @@ void TForm1::Button1Click(QObject *)
         f2.CheckBox1->setChecked(true);
 
     {
-        GridBatch batch(StringGrid1);
+        platform::GridUpdate batch(StringGrid1);
         for (int r = 1; r <= n0; ++r) {
             for (int c = 2; c <= 15; ++c) {
                 if (StringGrid1->cell(c, r).isEmpty())
@@ -382,7 +374,7 @@ void TForm1::Button1Click(QObject *)
     contorno_pilastro1(s);
     {
         ChartRefresh refresh{Chart1};
-        GridBatch batch(StringGrid1);
+        platform::GridUpdate batch(StringGrid1);
         for (int g = da; g <= a; ++g) {
             if (!calcola[std::size_t(g)])
                 continue;

@@ -220,18 +220,6 @@ shallow::SettlementInput settlementInput(const TForm1 &f)
     return in;
 }
 
-// Keeps the grid from repainting cell by cell while the run writes it.
-class GridBatch {
-public:
-    explicit GridBatch(platform::StringGrid *grid) : m_grid(grid) { m_grid->beginUpdate(); }
-    ~GridBatch() { m_grid->endUpdate(); }
-    GridBatch(const GridBatch &) = delete;
-    GridBatch &operator=(const GridBatch &) = delete;
-
-private:
-    platform::StringGrid *m_grid;
-};
-
 // Holds the plan chart's painting while the rows draw into it: the progress
 // bar's immediate repaint would otherwise repaint the whole chart, bubbles of
 // every row included, at every step.
@@ -547,7 +535,7 @@ void TForm1::Button4Click(QObject *)
                     .arg(StringGrid6->columns()[badCol - 1].title, StringGrid6->cell(badCol, badRow)));
             return;
         }
-        GridBatch batch(StringGrid6);
+        platform::GridUpdate batch(StringGrid6);
         cleanLoadCells(*StringGrid6);
         for (int c = firstResultCol; c <= lastCleanedCol; ++c)
             for (int r = 1; r <= n; ++r)
@@ -694,7 +682,7 @@ void TForm1::Button4Click(QObject *)
 
     bool complete = true;
     {
-        GridBatch batch(StringGrid6);
+        platform::GridUpdate batch(StringGrid6);
         ChartBatch drawing(Chart2);
         for (int q = s.comb_da; q <= s.comb_a; ++q) {
             if (!handledType(s.tipo_comb[q])) {

@@ -268,6 +268,15 @@ Form::Form(const QString &name, const QString &caption, QWidget *parent) : QMain
     setWindowTitle(caption);
 }
 
+void Form::showNonModal()
+{
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
 void Form::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);

@@ -163,6 +163,9 @@ public:
     Form(const QString &name, const QString &caption, QWidget *parent = nullptr);
     NotifyEvent OnShow;
     CloseQueryEvent OnCloseQuery;
+    // Shows the window without blocking and brings it to the front, with
+    // the values its controls hold; the caller goes on at once.
+    void showNonModal();
     void setHideOnClose(bool hide) { m_hideOnClose = hide; }
     bool hideOnClose() const { return m_hideOnClose; }
 

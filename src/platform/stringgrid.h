@@ -195,4 +195,17 @@ private:
     std::unique_ptr<Private> d;
 };
 
+// Holds a grid's repainting while a command writes many cells: the grid
+// repaints once when the object goes, however the command ends.
+class GridUpdate {
+public:
+    explicit GridUpdate(StringGrid *grid) : m_grid(grid) { m_grid->beginUpdate(); }
+    ~GridUpdate() { m_grid->endUpdate(); }
+    GridUpdate(const GridUpdate &) = delete;
+    GridUpdate &operator=(const GridUpdate &) = delete;
+
+private:
+    StringGrid *m_grid;
+};
+
 } // namespace platform

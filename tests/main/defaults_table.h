@@ -307,7 +307,9 @@ inline const std::vector<Item> menuItems = {
     {"MenuItem18", "Aggiungi pilastro"},
     {"MenuItem9", "Punzonamento plinto su pali"},
     {"MenuItem23", "Inserisci"},
-    {"MenuItem24", "Dimensione suola "},
+    // The designed "Dimensione suola " gives way to the caption of the page in
+    // front before the window first shows.
+    {"MenuItem24", "Dimensioni suola"},
     {"MenuItem30", "Carichi concentrati"},
     // pop-up menu of the load tables
     {"MenuItem15", "Seleziona tutto"},

@@ -14,18 +14,13 @@
 #include "main/unit6.h"
 #include "main/unit7.h"
 #include "platform/guard.h"
+#include "support/print_qstring.h"
 #include "support/scripted_ui.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
-
-// Texts in failure messages as text.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

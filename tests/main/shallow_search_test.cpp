@@ -5,6 +5,7 @@
 #include "main/program.h"
 #include "main/unit1.h"
 #include "main/unit7.h"
+#include "support/print_qstring.h"
 #include "support/scripted_ui.h"
 
 #include <QCoreApplication>
@@ -12,12 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <vector>
-
-// Texts in failure messages as text.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include "platform/controls.h"
 #include "platform/core/errors.h"
 #include "platform/stringgrid.h"
+#include "support/print_qstring.h"
 #include "support/scripted_ui.h"
 
 #include <QGroupBox>
@@ -32,8 +33,6 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <utility>
-
-static void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 using namespace defaults;
 
