@@ -7,6 +7,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
+#include <algorithm>
 
 namespace platform {
 
@@ -272,9 +274,30 @@ void Form::showNonModal()
 {
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
+    if (!m_placed) {
+        m_placed = true;
+        place();
+    }
     show();
     raise();
     activateWindow();
+}
+
+// The first time: a window without a designed place comes up over the middle
+// of the window it belongs to, as dialogs do; either way it is kept on screen.
+void Form::place()
+{
+    if (!testAttribute(Qt::WA_Resized))
+        adjustSize(); // what the first show would do, so the size is known here
+    QPoint at = pos();
+    if (!testAttribute(Qt::WA_Moved) && parentWidget())
+        at = parentWidget()->window()->geometry().center() - rect().center();
+    if (const QScreen *screen = (parentWidget() ? parentWidget() : this)->screen()) {
+        const QRect free = screen->availableGeometry();
+        at.setX(std::clamp(at.x(), free.left(), std::max(free.left(), free.right() - width())));
+        at.setY(std::clamp(at.y(), free.top(), std::max(free.top(), free.bottom() - height())));
+    }
+    move(at);
 }
 
 void Form::showEvent(QShowEvent *event)

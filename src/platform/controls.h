@@ -174,7 +174,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void place();
     bool m_hideOnClose = true;
+    bool m_placed = false;
 };
 
 } // namespace platform

@@ -274,3 +274,38 @@ TEST(TabSheet, OnShowWhenItsPageBecomesCurrent)
     EXPECT_EQ(firstShown, 2);
     EXPECT_EQ(changes, 2);
 }
+
+TEST(Form, ShowNonModalPlacesOnceOnScreenAndBringsBackAsLeft)
+{
+    Form owner(QStringLiteral("Form1"), QStringLiteral("VARNOK"));
+    const QRect screen = owner.screen()->availableGeometry();
+    owner.setGeometry(screen.adjusted(20, 20, -20, -20));
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+
+    // Without a place of its own: over the middle of its owner.
+    Form small(QStringLiteral("Form4"), QStringLiteral("Materiali"), &owner);
+    small.resize(200, 150);
+    small.showNonModal();
+    EXPECT_TRUE(small.isVisible());
+    EXPECT_FALSE(small.isModal());
+    EXPECT_LE((small.geometry().center() - owner.geometry().center()).manhattanLength(), 4);
+
+    // A designed place that runs off the screen is pulled back onto it.
+    Form tall(QStringLiteral("Form3"), QStringLiteral("Punzonamento"), &owner);
+    tall.resize(screen.width() / 2, screen.height() + 100);
+    tall.move(screen.right() - 50, screen.top() + 200);
+    tall.showNonModal();
+    EXPECT_EQ(tall.pos(), QPoint(screen.right() - tall.width(), screen.top()));
+
+    // Closed, moved by the engineer, minimised: shown again where it was left.
+    small.close();
+    EXPECT_FALSE(small.isVisible());
+    small.move(screen.left() + 5, screen.top() + 5);
+    small.showNonModal();
+    EXPECT_EQ(small.pos(), QPoint(screen.left() + 5, screen.top() + 5));
+    small.showMinimized();
+    small.showNonModal();
+    EXPECT_FALSE(small.isMinimized());
+    EXPECT_TRUE(small.isVisible());
+}
