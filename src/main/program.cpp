@@ -1,6 +1,6 @@
 #include "main/program.h"
 
-#include "main/core/design_state.h"
+#include "design/design_state.h"
 #include "main/unit1.h"
 #include "main/unit10.h"
 #include "main/unit11.h"

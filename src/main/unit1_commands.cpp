@@ -1,6 +1,6 @@
 // What the items of the main menu and of the load tables' pop-up menu do, and
 // how the menu follows the page in front.
-#include "main/core/design_state.h"
+#include "design/design_state.h"
 #include "main/unit1.h"
 #include "main/unit10.h"
 #include "main/unit11.h"

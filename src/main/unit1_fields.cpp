@@ -1,7 +1,7 @@
 // Single fields of the main window: options that show or hide the controls
 // depending on them, the in-cell type choosers, the count fields that size
 // their tables, the Enter chain of the soil fields.
-#include "main/core/counts.h"
+#include "design/counts.h"
 #include "main/unit1.h"
 #include "main/unit2.h"
 

@@ -2,7 +2,7 @@
 // renumbering, sort order, Ctrl+V paste, the type chooser, cell painting, the
 // selected range; the painting of the other grids of the window and the
 // options of the pile-cap page.
-#include "main/core/design_state.h"
+#include "design/design_state.h"
 #include "main/unit1.h"
 
 #include "platform/colour.h"

@@ -3,8 +3,8 @@
 // the rows marked for the report the tie and node checks, the distributed
 // reinforcement and the pile table; then the extreme reactions and the
 // punching dialog's data.
-#include "main/core/design_state.h"
-#include "main/core/geometry.h"
+#include "design/design_state.h"
+#include "design/geometry.h"
 #include "main/unit1.h"
 #include "main/unit_texts.h"
 #include "main/unit2.h"

@@ -1,6 +1,6 @@
 // Outputs of the pile-cap run besides the load table: the plan chart, the
 // pile table of a reported row and the report of each layout block.
-#include "main/core/design_state.h"
+#include "design/design_state.h"
 #include "main/unit1.h"
 #include "main/unit_texts.h"
 #include "platform/colour.h"

@@ -1,7 +1,7 @@
 // The load-combination readers of the main window: the count field, the
-// table and the convention dialog handed to the readers of main/core.
-#include "main/core/design_state.h"
-#include "main/core/readers.h"
+// table and the convention dialog handed to the readers of design/.
+#include "design/design_state.h"
+#include "design/readers.h"
 #include "main/unit1.h"
 #include "main/unit6.h"
 #include "main/unit7.h"

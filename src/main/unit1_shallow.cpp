@@ -3,8 +3,8 @@
 // zone, eccentricities, effective area, water table, bearing resistance and
 // settlements. Reinforcement, shear and punching, the report and the search
 // for the governing combination are pieces of their own, called in order.
-#include "main/core/design_state.h"
-#include "main/core/geometry.h"
+#include "design/design_state.h"
+#include "design/geometry.h"
 #include "main/unit1.h"
 #include "main/unit_texts.h"
 #include "main/unit4.h"

@@ -1,6 +1,6 @@
 // Shallow-footing run, row piece: flexural steel, bar counts and spacing, the
 // bars in the plan, the take-off in "Computo" and the steel incidence.
-#include "main/core/design_state.h"
+#include "design/design_state.h"
 #include "main/unit1.h"
 #include "main/unit_texts.h"
 #include "main/unit13.h"

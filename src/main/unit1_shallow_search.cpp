@@ -1,7 +1,7 @@
 // Shallow-footing run, closing pieces: the report scalars and the report of
 // each row, and after a complete loop the governing combination by the
 // criterion of "criterio di ricerca" and the largest settlement.
-#include "main/core/design_state.h"
+#include "design/design_state.h"
 #include "main/unit1.h"
 #include "main/unit_texts.h"
 #include "main/unit7.h"

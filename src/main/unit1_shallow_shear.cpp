@@ -1,7 +1,7 @@
 // Shallow-footing run, row piece: one-way shear in both directions,
 // overturning, sliding, the bearing safety factor and punching with its
 // control perimeters in Chart3.
-#include "main/core/design_state.h"
+#include "design/design_state.h"
 #include "main/unit1.h"
 #include "main/unit_texts.h"
 #include "main/unit12.h"

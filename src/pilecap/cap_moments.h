@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/core/design_state.h"
+#include "design/design_state.h"
 
 // Distributed bottom reinforcement of the cap by plain bending.
 namespace pilecap {

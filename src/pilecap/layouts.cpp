@@ -1,7 +1,7 @@
 #include "pilecap/layouts.h"
 
-#include "main/core/counts.h"
-#include "main/core/geometry.h"
+#include "design/counts.h"
+#include "design/geometry.h"
 #include "platform/core/numbers.h"
 
 #include <algorithm>

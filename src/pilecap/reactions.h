@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/core/design_state.h"
+#include "design/design_state.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // its properties. The no-tension solve is in verifica_parzializzata.cpp.
 #include "shallow/verifica.h"
 
-#include "main/core/design_state.h"
+#include "design/design_state.h"
 #include "platform/core/fperror.h"
 #include "shallow/verifica_detail.h"
 

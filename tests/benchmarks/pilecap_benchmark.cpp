@@ -1,6 +1,6 @@
 // Times "CALCOLA" on the page "SU PALI" over 10,000 combinations of a
 // 16-pile cap, without report, in the shown main window.
-#include "main/core/design_state.h"
+#include "design/design_state.h"
 #include "main/program.h"
 #include "main/unit1.h"
 #include "platform/core/numbers.h"

@@ -1,7 +1,7 @@
 // Micro-benchmarks of the two shallow-footing routines that run once per load
 // row: the no-tension solve of the slab under a biaxial load outside the kern,
 // and the settlement of a ten-layer soil. Run by hand to compare changes.
-#include "main/core/design_state.h"
+#include "design/design_state.h"
 #include "shallow/cedimenti.h"
 #include "shallow/verifica.h"
 

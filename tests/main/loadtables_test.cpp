@@ -1,7 +1,7 @@
 // The load tables of the main window driven through the real widgets: paste
 // from the clipboard with Ctrl+V, sorting by a title click, the selected
 // range, the type chooser, renumbering, painting, the pile-cap options.
-#include "main/core/design_state.h"
+#include "design/design_state.h"
 #include "main/program.h"
 #include "main/unit1.h"
 #include "support/scripted_ui.h"

@@ -1,7 +1,7 @@
 // The main menu and the load tables' pop-up menu, chosen through the real
 // menus of a shown window: the items of each page, the moment-axis group, the
 // dialogs each command opens, the report marks, the copy and delete commands.
-#include "main/core/design_state.h"
+#include "design/design_state.h"
 #include "main/program.h"
 #include "main/unit1.h"
 #include "main/unit10.h"

@@ -2,7 +2,7 @@
 // reactions in the load table, the extreme reactions, the plan chart, the
 // checks of a reported row, the distributed reinforcement, the punching
 // dialog's data, and the runs that must stop or skip rows.
-#include "main/core/design_state.h"
+#include "design/design_state.h"
 #include "main/program.h"
 #include "main/unit1.h"
 #include "main/unit2.h"

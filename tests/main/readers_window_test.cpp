@@ -1,7 +1,7 @@
 // The main window's load readers: the count field, the load table, the
 // convention chosen in "CONVENZIONE" and the status panel, through the real
 // widgets of one session.
-#include "main/core/design_state.h"
+#include "design/design_state.h"
 #include "main/program.h"
 #include "main/unit1.h"
 #include "main/unit6.h"

@@ -1,7 +1,7 @@
 // The reinforcement piece of a shallow-footing row through the real window:
 // what it reads from the controls and what it writes into the load table, the
 // spacing captions, the bars in the plan, "Computo" and the incidence.
-#include "main/core/design_state.h"
+#include "design/design_state.h"
 #include "main/program.h"
 #include "main/unit1.h"
 #include "main/unit13.h"

@@ -6,7 +6,7 @@
 // Worked values use φ = 30°: Nq = tan²60°·e^(π tan 30°) = 3·6.13373 = 18.4011,
 // Nc = 17.4011 / tan 30° = 30.1396, Nγ(EC7) = 2·17.4011·tan 30° = 20.0931,
 // Nγ(HANSEN) = 1.5·17.4011·tan 30° = 15.0698.
-#include "main/core/design_state.h"
+#include "design/design_state.h"
 #include "main/program.h"
 #include "main/unit1.h"
 #include "main/unit4.h"

@@ -1,7 +1,7 @@
 // The governing combination of a shallow-footing run by the three criteria
 // of "criterio di ricerca", the largest settlement, and the choice of a
 // row's report, on the real window.
-#include "main/core/design_state.h"
+#include "design/design_state.h"
 #include "main/program.h"
 #include "main/unit1.h"
 #include "main/unit7.h"

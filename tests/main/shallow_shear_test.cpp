@@ -2,7 +2,7 @@
 // real main window: which dialog gives the shear arm and the punching area,
 // what the load table, the warning label and Chart3 show, and where a bad
 // text stops the row.
-#include "main/core/design_state.h"
+#include "design/design_state.h"
 #include "main/program.h"
 #include "main/unit1.h"
 #include "main/unit12.h"

@@ -2,7 +2,7 @@
 // the custom layout read from its two tables, and the names that are refused.
 #include "pilecap/layouts.h"
 
-#include "main/core/geometry.h"
+#include "design/geometry.h"
 #include "platform/core/errors.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 // One shallow-footing combination (row 1) set up the way the run leaves the
 // state before it calls a bearing routine, for the bearing tests.
-#include "main/core/design_state.h"
+#include "design/design_state.h"
 #include "shallow/bearing_factors.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 // Bottom reinforcement of a shallow footing: moment arms, flexural and
 // minimum steel, bar counts with halves rounded to even, spacing, the bars
 // in plan and the steel take-off, checked against hand calculations.
-#include "main/core/design_state.h"
+#include "design/design_state.h"
 #include "shallow/reinforcement.h"
 
 #include <gtest/gtest.h>

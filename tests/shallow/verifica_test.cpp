@@ -1,4 +1,4 @@
-#include "main/core/design_state.h"
+#include "design/design_state.h"
 #include "shallow/verifica.h"
 #include "shallow/verifica_detail.h"
 

@@ -1,6 +1,6 @@
-#include "main/core/geometry.h"
+#include "design/geometry.h"
 
-#include "main/core/design_state.h"
+#include "design/design_state.h"
 #include "platform/core/fperror.h"
 
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "main/core/design_state.h"
+#include "design/design_state.h"
 
 // Out of line, so the construction of this large object is compiled once.
 DesignState::DesignState() = default;

@@ -1,7 +1,7 @@
-#include "main/core/readers.h"
+#include "design/readers.h"
 
-#include "main/core/counts.h"
-#include "main/core/design_state.h"
+#include "design/counts.h"
+#include "design/design_state.h"
 #include "platform/core/fperror.h"
 #include "platform/core/numbers.h"
 

@@ -1,4 +1,4 @@
-#include "main/core/counts.h"
+#include "design/counts.h"
 
 #include "platform/core/errors.h"
 #include "platform/core/numbers.h"

@@ -1,6 +1,6 @@
-#include "main/core/readers.h"
+#include "design/readers.h"
 
-#include "main/core/design_state.h"
+#include "design/design_state.h"
 #include "platform/core/errors.h"
 
 #include <gtest/gtest.h>

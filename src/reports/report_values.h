@@ -1,0 +1,57 @@
+#pragma once
+
+#include "design/design_state.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+// The values a calculation report asks for by name: each answer is a text
+// built from the design state of the last run and from the tables of the
+// windows, which are read through the small views below.
+namespace reports {
+
+// A table of the windows as the values read it: row 0 holds the titles.
+struct Table {
+    std::function<int()> rowCount;
+    std::function<std::string(int col, int row)> cell;
+};
+
+// --- pile caps ---
+
+enum class PileCapKeys { Tie, ThreePile, Reinforcement, Custom };
+
+struct PileCapSources {
+    Table loadTable;    // StringGrid1
+    Table pileTable;    // StringGrid5
+    std::string layout; // the text of Cb_num_pali
+};
+
+// The names of a key set, in the order they are tried.
+const std::vector<std::string> &pileCapKeys(PileCapKeys set);
+
+// When `name` is a key of `set`: `value` := its text, true. Otherwise false,
+// with `value` untouched.
+bool pileCapValue(PileCapKeys set, const std::string &name, const DesignState &s,
+                  const PileCapSources &src, std::string &value);
+
+// --- shallow footings and settlements ---
+
+enum class ShallowKeys { Main, Column2, Columns23, Columns234, Settlement };
+
+struct ShallowSources {
+    Table loadTable;               // StringGrid6
+    std::array<Table, 3> further;  // Form7.StringGrid_pilastro2, 3, 4
+    Table layers;                  // StringGrid7
+    Table sublayers;               // StringGrid8
+    std::string waterTable;        // the text of CB_falda
+    bool withoutBearing = false;   // the reported row has no bearing resistance of its own
+};
+
+const std::vector<std::string> &shallowKeys(ShallowKeys set);
+
+bool shallowValue(ShallowKeys set, const std::string &name, const DesignState &s,
+                  const ShallowSources &src, std::string &value);
+
+} // namespace reports
