@@ -5,4 +5,6 @@ cd "$(dirname "$0")/.."
 sh tools/setup.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOK_TESTS=OFF
 cmake --build build -j"$(nproc)" --target varnok
-exec ./build/src/main/varnok
+# The program reads its report templates from the folder it starts in.
+cd templates
+exec ../build/src/main/varnok

@@ -31,6 +31,7 @@ TForm1::TForm1(Windows &windows, QWidget *parent)
     buildPagePali();
     buildPageSuperf();
     buildMenus();
+    bindReports();
 
     PageControl1->setCurrentWidget(TabSheet2);
     PageControl1->OnChange = [this](QObject *s) { PageControl1Change(s); };

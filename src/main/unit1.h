@@ -1,8 +1,10 @@
 #pragma once
 
 #include "main/windows.h"
+#include "reports/report_values.h"
 #include "platform/chart.h"
 #include "platform/controls.h"
+#include "platform/report.h"
 #include "platform/stringgrid.h"
 #include "platform/ui.h"
 
@@ -380,9 +382,9 @@ public:
     void shallowGoverningCombination();     // after a complete loop: search and largest settlement
 
     // The report of one shallow-footing row: fills the template `modello` (by
-    // bare name from the working folder), saves its pages as JPEG images named
-    // from `immagine` and, when `anteprima`, shows the preview. Reports are
-    // not produced yet: it does nothing.
+    // bare name from the working folder) with the component of that template,
+    // saves its pages as JPEG images named from `immagine` and, when
+    // `anteprima`, shows the preview.
     void produciRelazioneSuperficiale(const QString &modello, const QString &immagine,
                                       bool anteprima);
     // The template of a row's report from the settlement check box and the
@@ -404,8 +406,9 @@ public:
     void drawColumnOutline();
     void drawPileCapPlan(const QColor &labelColour);
     void fillPileTable(); // StringGrid5 from tab_pali
-    // The report of layout block `blocco` (1 to 14) for load-table row `riga`.
-    // Reports are not produced yet: it writes nothing and returns false.
+    // The report of layout block `blocco` (1 to 14) for load-table row `riga`,
+    // with its pages saved as JPEG images and, while MenuItem6 is checked,
+    // previewed. True when its pages were written.
     bool produciRelazionePali(int blocco, int riga);
     struct PileCapReport {
         const char *component; // report component of the window
@@ -416,6 +419,70 @@ public:
     // The first page's image: the program's folder, the row, the tag, ".jpg".
     static QString pileCapImageName(int riga, const char *tag);
 
+    // --- calculation reports ---
+    // One component per template; each binds the handlers of its family.
+    platform::Report frReport2{QStringLiteral("frReport2")};
+    platform::Report frReport3{QStringLiteral("frReport3")};
+    platform::Report frReport4{QStringLiteral("frReport4")};
+    platform::Report frReport5{QStringLiteral("frReport5")};
+    platform::Report frReport6_esag{QStringLiteral("frReport6_esag")};
+    platform::Report frReport7{QStringLiteral("frReport7")};
+    platform::Report frReport8{QStringLiteral("frReport8")};
+    platform::Report frReport9{QStringLiteral("frReport9")};
+    platform::Report frReport10{QStringLiteral("frReport10")};
+    platform::Report frReport11{QStringLiteral("frReport11")};
+    platform::Report frReport12{QStringLiteral("frReport12")};
+    platform::Report frReport15{QStringLiteral("frReport15")};
+    platform::Report frReport16{QStringLiteral("frReport16")};
+    platform::Report frReport_custom{QStringLiteral("frReport_custom")};
+    platform::Report frReport_pl_sup{QStringLiteral("frReport_pl_sup")};
+    platform::Report frReport_pl_sup_P2{QStringLiteral("frReport_pl_sup_P2")};
+    platform::Report frReport_pl_sup_P3{QStringLiteral("frReport_pl_sup_P3")};
+    platform::Report frReport_pl_sup_P4{QStringLiteral("frReport_pl_sup_P4")};
+    platform::Report frReport_pl_sup_cedim{QStringLiteral("frReport_pl_sup_cedim")};
+    // The pile table, the soil layers and the settlement sub-layers as the
+    // report bands walk them (cursors riga_pali, riga_strati, riga_sottostrati).
+    platform::ReportDataset frUserDataset1;
+    platform::ReportDataset frUserDataset2;
+    platform::ReportDataset frUserDataset3;
+    void frUserDataset1First();
+    void frUserDataset1Next();
+    void frUserDataset1CheckEOF(bool &eof);
+    void frUserDataset2First();
+    void frUserDataset2Next();
+    void frUserDataset2CheckEOF(bool &eof);
+    void frUserDataset3First();
+    void frUserDataset3Next();
+    void frUserDataset3CheckEOF(bool &eof);
+    // The handlers of the families: the values of a key set, the charts drawn
+    // into the picture views marked "Chart1" (pile caps) or "Chart2" and
+    // "Chart3" (shallow footings), and the JPEG settings of TForm10.
+    void pileCapReportGetValue(reports::PileCapKeys set, const QString &name, QString &value);
+    void shallowReportGetValue(reports::ShallowKeys set, const QString &name, QString &value);
+    void pileCapReportEnterRect(const QStringList &memo, platform::ReportView &view);
+    void shallowReportEnterRect(const QStringList &memo, platform::ReportView &view);
+    void reportExportFilterSetup(platform::ImageExportFilter &filter);
+    // `chart` drawn for a picture view of `viewSize` page pixels, at the
+    // printer's resolution over the screen's (72 dpi without a printer).
+    static QImage chartPicture(const platform::Chart &chart, const QSizeF &viewSize);
+    // The shallow-footing component of a template name; null for another name.
+    platform::Report *shallowReportComponent(const QString &modello);
+
+    // Collects the reports of one run that could not be made and tells them
+    // in one message when the run ends, however it ends; the run goes on
+    // with its next row after each.
+    class ReportFailures {
+    public:
+        explicit ReportFailures(TForm1 &form);
+        ~ReportFailures();
+        ReportFailures(const ReportFailures &) = delete;
+        ReportFailures &operator=(const ReportFailures &) = delete;
+
+    private:
+        TForm1 &m_form;
+        std::vector<QString> m_failures;
+    };
+
     // Binds the load tables' handlers (again after a table is created anew).
     void bindStringGrid1();
     void bindStringGrid6();
@@ -425,6 +492,13 @@ private:
     void buildPageSuperf();
     void buildCharts();
     void buildMenus();
+    void bindReports();
+    // Loads `modello` into `report`, prepares it and writes its pages from
+    // `immagine` on; what fails is added to the run's list. Shows the preview
+    // when `anteprima`. True when the pages were written.
+    bool produciRelazione(platform::Report &report, const QString &modello,
+                          const QString &immagine, bool anteprima);
+    std::vector<QString> *m_reportFailures = nullptr; // of the run in progress
     void showPopupMenu(platform::StringGrid *grid, const QPoint &pos);
     // The handlers both load tables have, each table its own set.
     struct LoadTableHandlers {

@@ -172,6 +172,7 @@ void rigaInRelazione(TForm1 &f, int g, const std::string &layout, bool custom)
 
 void TForm1::Button1Click(QObject *)
 {
+    const ReportFailures reportFailures(*this);
     DesignState &s = windows.state;
     TForm2 &f2 = *windows.Form2;
     TForm3 &f3 = *windows.Form3;

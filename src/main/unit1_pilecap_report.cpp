@@ -125,10 +125,3 @@ QString TForm1::pileCapImageName(int riga, const char *tag)
                                                                  QString::fromLatin1(tag) +
                                                                  QStringLiteral(".jpg"));
 }
-
-bool TForm1::produciRelazionePali(int, int)
-{
-    // The report engine is not part of the program yet: no template is
-    // loaded, no image is written and nothing claims otherwise.
-    return false;
-}

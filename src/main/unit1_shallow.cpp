@@ -479,6 +479,7 @@ bool shallowRowFirstHalf(TForm1 &f, RunContext &run, int q)
 
 void TForm1::Button4Click(QObject *)
 {
+    const ReportFailures reportFailures(*this);
     DesignState &s = windows.state;
     TForm7 &columns = *windows.Form7;
     platform::setFormatSettings('.', ',');

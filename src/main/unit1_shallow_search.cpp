@@ -81,10 +81,6 @@ QString TForm1::shallowReportImage(int q)
     return QDir::toNativeSeparators(folder + QString::number(q) + QStringLiteral(".jpg"));
 }
 
-// The report engine is not part of this build yet: nothing is produced, and
-// nothing is said to have been.
-void TForm1::produciRelazioneSuperficiale(const QString &, const QString &, bool) {}
-
 void TForm1::shallowRowReport(int q)
 {
     DesignState &s = windows.state;

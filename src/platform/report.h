@@ -12,6 +12,7 @@
 #include <vector>
 
 class QPainter;
+class QPrinter;
 class QWidget;
 
 // The report engine: a template (an .lrf XML file) filled with the program's
@@ -66,6 +67,7 @@ public:
     bool prepare();
     int pageCount() const;
     QSizeF pageSize(int page) const; // page counted from 0
+    QSizeF pageSizeMm(int page) const; // the template page's paper, in millimetres
     // Draws a prepared page in page pixels; the painter's transform scales it.
     void paintPage(QPainter &painter, int page) const;
 
@@ -77,6 +79,10 @@ public:
     bool exportJpeg(const QString &fileName);
     // Writes the prepared pages to a PDF file; false, with errorString(), on failure.
     bool exportPdf(const QString &fileName);
+    // Prints the prepared pages (the printer's page range, when it has one),
+    // each scaled to fit the printer's page; false, with errorString(), when
+    // there is nothing to print or the printer cannot start.
+    bool printPreparedReport(QPrinter &printer);
     // The modal preview of the prepared pages: page navigation, zoom, print,
     // save as PDF (its file dialog goes through platform::ui()).
     void showPreparedReport(QWidget *parent = nullptr);

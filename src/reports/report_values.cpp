@@ -1,30 +1,23 @@
 #include "reports/report_values.h"
 
-// Placeholder until the key sets are filled in.
+#include "reports/key_table.h"
+
 namespace reports {
 
-const std::vector<std::string> &pileCapKeys(PileCapKeys)
+namespace detail {
+
+bool hasCell(const Table &table, int col, int row)
 {
-    static const std::vector<std::string> none;
-    return none;
+    if (!table.rowCount || !table.colCount || !table.cell)
+        return false;
+    return row >= 0 && col >= 0 && row < table.rowCount() && col < table.colCount();
 }
 
-bool pileCapValue(PileCapKeys, const std::string &, const DesignState &, const PileCapSources &,
-                  std::string &)
-{
-    return false;
-}
+} // namespace detail
 
-const std::vector<std::string> &shallowKeys(ShallowKeys)
+std::string cellText(const Table &table, int col, int row)
 {
-    static const std::vector<std::string> none;
-    return none;
-}
-
-bool shallowValue(ShallowKeys, const std::string &, const DesignState &, const ShallowSources &,
-                  std::string &)
-{
-    return false;
+    return detail::hasCell(table, col, row) ? table.cell(col, row) : std::string();
 }
 
 } // namespace reports

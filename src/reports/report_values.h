@@ -13,10 +13,17 @@
 namespace reports {
 
 // A table of the windows as the values read it: row 0 holds the titles.
+// A view whose functions are unset has no cells.
 struct Table {
     std::function<int()> rowCount;
+    std::function<int()> colCount;
     std::function<std::string(int col, int row)> cell;
 };
+
+// The text of a cell, or the empty text when (col, row) lies outside the
+// table: a template may ask for a row after its band has run to the end, and
+// that must not end the report.
+std::string cellText(const Table &table, int col, int row);
 
 // --- pile caps ---
 
@@ -32,7 +39,9 @@ struct PileCapSources {
 const std::vector<std::string> &pileCapKeys(PileCapKeys set);
 
 // When `name` is a key of `set`: `value` := its text, true. Otherwise false,
-// with `value` untouched.
+// with `value` untouched. `h_suola`, `Tx` and `Ty` parse a load-table cell:
+// a text that is not a number throws platform::ConversionError, `value`
+// untouched.
 bool pileCapValue(PileCapKeys set, const std::string &name, const DesignState &s,
                   const PileCapSources &src, std::string &value);
 
@@ -51,6 +60,11 @@ struct ShallowSources {
 
 const std::vector<std::string> &shallowKeys(ShallowKeys set);
 
+// As pileCapValue. One key answers nothing although it is in the set:
+// `falda_si_no` while the water-table text is neither "presente" nor
+// "non presente" (false, `value` untouched). A row without a bearing
+// resistance answers "-" for its allowable pressure and safety factor
+// (`qultima`, `q_ult`, `eta_rel`), as the load table shows it.
 bool shallowValue(ShallowKeys set, const std::string &name, const DesignState &s,
                   const ShallowSources &src, std::string &value);
 

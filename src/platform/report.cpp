@@ -1,0 +1,103 @@
+#include "platform/report.h"
+
+#include "platform/guard.h"
+#include "platform/report_p.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace platform {
+
+using namespace report_detail;
+
+Report::Report(const QString &name) : d(std::make_unique<Private>()) { d->name = name; }
+
+Report::~Report() = default;
+
+QString Report::name() const { return d->name; }
+
+QString Report::errorString() const { return d->error; }
+
+void Report::addDataset(ReportDataset *dataset)
+{
+    if (!dataset)
+        return;
+    for (ReportDataset *&known : d->datasets)
+        if (known == dataset || known->name == dataset->name) {
+            known = dataset;
+            return;
+        }
+    d->datasets.push_back(dataset);
+}
+
+bool Report::loadFromFile(const QString &fileName)
+{
+    // A failed load leaves no template, so a later prepare() cannot fill a stale one.
+    d->tpl.reset();
+    d->pages.clear();
+    if (!QFileInfo::exists(fileName)) {
+        d->error = QStringLiteral("Modello non trovato: %1").arg(fileName);
+        return false;
+    }
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        d->error = QStringLiteral("Modello non leggibile: %1 (%2)").arg(fileName, file.errorString());
+        return false;
+    }
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        d->error = QStringLiteral("Modello non leggibile: %1 (%2)").arg(fileName, file.errorString());
+        return false;
+    }
+    Template tpl;
+    if (const std::optional<QString> error = readTemplate(data, fileName, tpl)) {
+        d->error = *error;
+        return false;
+    }
+    d->tpl = std::move(tpl);
+    d->error.clear();
+    return true;
+}
+
+bool Report::prepare()
+{
+    d->pages.clear();
+    if (!d->tpl) {
+        d->error = QStringLiteral("Nessun modello caricato per la relazione");
+        return false;
+    }
+    try {
+        d->pages = layOut(*d->tpl, *this, d->datasets);
+    } catch (...) {
+        d->pages.clear();
+        d->error = currentErrorText();
+        return false;
+    }
+    d->error.clear();
+    return true;
+}
+
+int Report::pageCount() const { return int(d->pages.size()); }
+
+QSizeF Report::pageSize(int page) const
+{
+    if (page < 0 || page >= pageCount())
+        return {};
+    return d->pages[size_t(page)].size;
+}
+
+QSizeF Report::pageSizeMm(int page) const
+{
+    if (page < 0 || page >= pageCount())
+        return {};
+    return d->pages[size_t(page)].sizeMm;
+}
+
+void Report::paintPage(QPainter &painter, int page) const
+{
+    if (page < 0 || page >= pageCount())
+        return;
+    paint(painter, d->pages[size_t(page)]);
+}
+
+} // namespace platform
