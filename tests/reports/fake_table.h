@@ -20,3 +20,13 @@ inline reports::Table fakeTable(Rows rows)
     t.cell = [data](int col, int row) { return data->at(row).at(col); };
     return t;
 }
+
+// A key and the text it must answer; kUntouched where the value must stay as
+// it was.
+struct Expected {
+    std::string key;
+    std::string text;
+};
+using Answers = std::vector<Expected>;
+
+inline const std::string kUntouched = "<untouched>";

@@ -15,14 +15,6 @@ namespace {
 
 using reports::PileCapKeys;
 
-struct Expected {
-    std::string key;
-    std::string text;
-};
-using Answers = std::vector<Expected>;
-
-const std::string kUntouched = "<untouched>";
-
 // Row 2 of the load table reported, pile row 3 being printed.
 struct PileCapValues : ::testing::Test {
     DesignState s;

@@ -15,14 +15,6 @@ namespace {
 
 using reports::ShallowKeys;
 
-struct Expected {
-    std::string key;
-    std::string text;
-};
-using Answers = std::vector<Expected>;
-
-const std::string kUntouched = "<untouched>";
-
 // Row 2 of the load table reported, layer row 2 and sub-layer row 1 printed.
 struct ShallowValues : ::testing::Test {
     DesignState s;
