@@ -197,30 +197,6 @@ void TForm1::FormDestroy(QObject *)
     }
 }
 
-bool TForm1::savePileCapProject()
-{
-    platform::ui().showMessage(
-        QStringLiteral("Il salvataggio del progetto non è ancora disponibile."));
-    return false;
-}
 
-bool TForm1::saveShallowProject()
-{
-    platform::ui().showMessage(
-        QStringLiteral("Il salvataggio del progetto non è ancora disponibile."));
-    return false;
-}
 
-bool TForm1::openPileCapProject()
-{
-    platform::ui().showMessage(
-        QStringLiteral("L'apertura del progetto non è ancora disponibile."));
-    return false;
-}
 
-bool TForm1::openShallowProject()
-{
-    platform::ui().showMessage(
-        QStringLiteral("L'apertura del progetto non è ancora disponibile."));
-    return false;
-}

@@ -249,6 +249,9 @@ public:
     // Project opens; true when a project was read.
     bool openPileCapProject();
     bool openShallowProject();
+    // The controls a project file stores, in the order of its records.
+    std::vector<QObject *> pileCapProjectControls() const;
+    std::vector<QObject *> shallowProjectControls() const;
 
     // --- pages ---
     void PageControl1Change(QObject *sender);
@@ -493,6 +496,14 @@ private:
     void buildCharts();
     void buildMenus();
     void bindReports();
+    bool saveProject(platform::FileDialog &dialog, const std::vector<QObject *> &controls);
+    // Reads the project `name` into `controls` only when the whole file fits
+    // them; else says why and changes nothing. `otherFirstControl` names the
+    // first record of the other kind of project, to tell that case apart.
+    bool readProject(const QString &name, const std::vector<QObject *> &controls,
+                     const QString &kind, const QString &otherKind,
+                     const QString &otherFirstControl);
+    void showConvention(platform::StatusBar &bar);
     // Loads `modello` into `report`, prepares it and writes its pages from
     // `immagine` on; what fails is added to the run's list. Shows the preview
     // when `anteprima`. True when the pages were written.

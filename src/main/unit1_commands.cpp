@@ -121,26 +121,6 @@ bool TForm1::pileCapPageShowing() const
 
 void TForm1::MenuItem1Click(QObject *) {}
 
-void TForm1::MenuItem2Click(QObject *)
-{
-    openPileCapProject();
-}
-
-void TForm1::MenuItem3Click(QObject *)
-{
-    savePileCapProject();
-}
-
-void TForm1::MenuItem11Click(QObject *)
-{
-    openShallowProject();
-}
-
-void TForm1::MenuItem13Click(QObject *)
-{
-    saveShallowProject();
-}
-
 // The report previews: the runs read the marks.
 void TForm1::MenuItem6Click(QObject *)
 {

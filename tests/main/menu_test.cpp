@@ -156,16 +156,17 @@ TEST_F(Menus, EachPageShowsItsOwnCommands)
 
 // --- File ---
 
-TEST_F(Menus, ProjectCommandsSayTheyAreNotAvailableYet)
+// Each project command runs its own file dialog (cancelled here).
+TEST_F(Menus, ProjectCommandsRunTheirFileDialogs)
 {
-    const QString open = "L'apertura del progetto non è ancora disponibile.";
-    const QString save = "Il salvataggio del progetto non è ancora disponibile.";
     ASSERT_TRUE(choose(form, {form.MenuItem1, form.MenuItem11}));
     ASSERT_TRUE(choose(form, {form.MenuItem1, form.MenuItem13}));
     showPage(true);
     ASSERT_TRUE(choose(form, {form.MenuItem1, form.MenuItem2}));
     ASSERT_TRUE(choose(form, {form.MenuItem1, form.MenuItem3}));
-    EXPECT_EQ(ui.texts("message"), (QStringList{open, save, open, save}));
+    EXPECT_EQ(ui.texts("open"), (QStringList{"Prog files(*.pls)|*.pls", "Prog files(*.plp)|*.plp"}));
+    EXPECT_EQ(ui.texts("save"), (QStringList{"Prog files (*.pls)|*.pls", "Prog files (*.plp)|*.plp"}));
+    EXPECT_TRUE(ui.texts("message").isEmpty());
 }
 
 TEST_F(Menus, ReportPreviewSwitchesToggleTheirOwnMark)

@@ -12,8 +12,6 @@ using platform::ModalResult;
 
 namespace {
 
-const QString notAvailable = QStringLiteral("Il salvataggio del progetto non è ancora disponibile.");
-
 struct CloseCase {
     const char *what;
     bool pileCapPage;  // "SU PALI" in front, else "SUPERFICIALE"
@@ -52,11 +50,15 @@ TEST_P(CloseQuestion, AsksThenClosesOnlyWhenAllowed)
     EXPECT_TRUE(box.buttons.yes && box.buttons.no && box.buttons.cancel);
     EXPECT_FALSE(box.buttons.ok);
 
-    // Yes runs the save of the page in front, which cannot write yet.
-    const QStringList expectedMessages =
-        c.answer == ModalResult::Yes ? QStringList{notAvailable} : QStringList{};
-    EXPECT_EQ(ui.texts(QStringLiteral("message")), expectedMessages);
-    EXPECT_EQ(ui.shown.size(), size_t(1 + expectedMessages.size()));
+    // Yes runs the save of the page in front; its dialog is cancelled here,
+    // so nothing is saved and the window stays.
+    const QStringList expectedSaves =
+        c.answer == ModalResult::Yes
+            ? QStringList{c.pileCapPage ? "Prog files (*.plp)|*.plp" : "Prog files (*.pls)|*.pls"}
+            : QStringList{};
+    EXPECT_EQ(ui.texts(QStringLiteral("save")), expectedSaves);
+    EXPECT_EQ(ui.shown.size(), size_t(1 + expectedSaves.size()));
+    EXPECT_TRUE(ui.texts(QStringLiteral("message")).isEmpty());
     EXPECT_TRUE(ui.texts(QStringLiteral("error")).isEmpty());
 
     // Nothing of the window changes, whatever the answer.
@@ -86,20 +88,6 @@ INSTANTIATE_TEST_SUITE_P(
         // Escape or the close box of the question.
         CloseCase{"NoAnswerOnShallowPage", false, "", ModalResult::None, false, unnamed}),
     [](const ::testing::TestParamInfo<CloseCase> &info) { return info.param.what; });
-
-TEST(TForm1, SaveCommandsReportTheyCannotSaveYet)
-{
-    Session session;
-    TForm1 *form = session.windows().Form1;
-    ScriptedUi ui;
-    ScriptedUi::Install install(ui);
-
-    form->MenuItem3->click();
-    form->MenuItem13->click();
-    EXPECT_EQ(ui.texts(QStringLiteral("message")), (QStringList{notAvailable, notAvailable}));
-    EXPECT_FALSE(form->savePileCapProject());
-    EXPECT_FALSE(form->saveShallowProject());
-}
 
 // Hidden by the window itself, not only because its page is behind.
 bool explicitlyHidden(const QWidget *w)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -33,6 +34,22 @@ private:
 class GridError : public Error {
 public:
     using Error::Error;
+};
+
+// A component stream (a project file's records) that cannot be read, or a
+// record that cannot be written. The message is in Italian and, for reading,
+// names the record and the byte where the fault lies.
+class ComponentStreamError : public Error {
+public:
+    static constexpr std::size_t noOffset = static_cast<std::size_t>(-1);
+    explicit ComponentStreamError(const std::string &message, std::size_t offset = noOffset)
+        : Error(message), m_offset(offset)
+    {
+    }
+    std::size_t offset() const { return m_offset; } // noOffset when writing
+
+private:
+    std::size_t m_offset;
 };
 
 } // namespace platform

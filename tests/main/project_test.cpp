@@ -1,0 +1,429 @@
+// Project files through the real windows: both kinds saved and opened again
+// in a fresh program, a project opened over another, and the files and saves
+// that must change nothing.
+#include "design/design_state.h"
+#include "main/program.h"
+#include "main/unit1.h"
+#include "main/unit12.h"
+#include "main/unit2.h"
+#include "main/unit3.h"
+#include "main/unit4.h"
+#include "main/unit5.h"
+#include "main/unit6.h"
+#include "main/unit7.h"
+#include "main/unit9.h"
+#include "platform/control_records.h"
+#include "platform/core/component_stream.h"
+#include "support/print_qstring.h"
+#include "support/scripted_ui.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using platform::stream::Component;
+using Records = std::vector<Component>;
+
+Records recordsOf(const std::vector<QObject *> &controls)
+{
+    Records out;
+    for (const QObject *c : controls)
+        out.push_back(platform::recordOf(*c));
+    return out;
+}
+
+// Where two programs' controls differ, by record and property.
+std::string differences(const Records &a, const Records &b)
+{
+    std::string out;
+    for (std::size_t k = 0; k < std::min(a.size(), b.size()); ++k)
+        if (!(a[k] == b[k]))
+            out += "record " + std::to_string(k + 1) + " " + a[k].name + "\n";
+    if (a.size() != b.size())
+        out += "record counts differ\n";
+    return out;
+}
+
+QByteArray contents(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void write(const QString &file, const QByteArray &bytes)
+{
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+class Projects : public ::testing::Test {
+protected:
+    ScriptedUi ui;
+    ScriptedUi::Install install{ui};
+    QTemporaryDir folder;
+
+    QString file(const char *name) const { return folder.filePath(QString::fromLatin1(name)); }
+
+    // A pile cap on a custom layout of four piles, computed and reported, with
+    // every stored control away from its default.
+    static void pileCapProject(Session &session)
+    {
+        Windows &w = session.windows();
+        TForm1 &f = *w.Form1;
+        f.Cb_num_pali->setText("custom");
+        f.E_pali->setText("4");
+        f.E_paliEditingDone(f.E_pali);
+        f.E_vertici->setText("4");
+        f.E_verticiEditingDone(f.E_vertici);
+        const std::vector<QStringList> piles{{"0.6", "-0.6", "0.4"}, {"0.6", "0.6", "0.4"},
+                                             {"-0.6", "0.6", "0.6"}, {"-0.6", "-0.6", "0.6"}};
+        const std::vector<QStringList> vertices{{"1", "-1"}, {"1", "1"}, {"-1", "1"}, {"-1", "-1"}};
+        for (int i = 1; i <= 4; ++i) {
+            for (int c = 1; c <= 3; ++c)
+                f.StringGrid3->setCell(c, i, piles[std::size_t(i - 1)][c - 1]);
+            for (int c = 1; c <= 2; ++c)
+                f.StringGrid2->setCell(c, i, vertices[std::size_t(i - 1)][c - 1]);
+        }
+        f.Ed_Lpalo->setText("12");
+        f.CB_selezione->setChecked(true);
+        f.CB_relazione->setChecked(true);
+        f.Ed_num_comb->setText("2");
+        f.Ed_num_combEditingDone(f.Ed_num_comb);
+        const std::vector<QStringList> rows{{"1", "K", "", "", "1000", "", "144", "SLV", "0.5"},
+                                            {"0", "L", "10", "", "800", "20", "", "SLU", "0.6"}};
+        for (int r = 1; r <= 2; ++r)
+            for (int c = 1; c <= 9; ++c)
+                f.StringGrid1->setCell(c, r, rows[std::size_t(r - 1)][c - 1]);
+        w.Form6->RadioButton2->setChecked(true);
+        f.Button1->click();
+        f.StringGrid1->setSelection({2, 1, 3, 2});
+        f.CB_contrib_Taglio->setChecked(true);
+        w.Form2->CheckBox1->setChecked(true);
+        f.RadioButton6->setChecked(true);
+        f.Ed_peso_p_tc->setText("33.5");
+        f.Ed_alfa->setText("15");
+        w.Form4->Ed_coprif->setText("4");
+        w.Form5->Ed_bx->setText("0.45");
+        w.Form5->Ed_ey_coll->setText("-0.1");
+        w.Form3->Ed_u0_utente->setText("1.1");
+        w.Form3->Ed_u1_utente->setText("3.3");
+    }
+
+    // A shallow footing with two further columns, computed, with every stored
+    // control away from its default.
+    static void shallowProject(Session &session, int rows)
+    {
+        Windows &w = session.windows();
+        TForm1 &f = *w.Form1;
+        TForm7 &f7 = *w.Form7;
+        w.Form6->RadioButton3->setChecked(true);
+        f.CB_processa->setChecked(true);
+        f.Ed_n_comb_superf->setText(QString::number(rows));
+        f.Ed_n_comb_superfEditingDone(f.Ed_n_comb_superf);
+        f7.CB_pilastro2->setChecked(true);
+        f7.CB_pilastro3->setChecked(true);
+        f7.Ed_ex_coll2->setText("0.5");
+        f7.Ed_ex_coll3->setText("-0.5");
+        for (QWidget *t : {static_cast<QWidget *>(f7.StringGrid_pilastro2),
+                           static_cast<QWidget *>(f7.StringGrid_pilastro3)}) {
+            auto *g = static_cast<platform::StringGrid *>(t);
+            g->setRowCount(rows + 1);
+            for (int r = 1; r <= rows; ++r) {
+                const QStringList cells{QStringLiteral("p%1").arg(r), "0", "0", "100", "0", "0", "SLU"};
+                for (int c = 1; c <= 7; ++c)
+                    g->setCell(c, r, cells[c - 1]);
+            }
+        }
+        for (int r = 1; r <= rows; ++r) {
+            const QStringList cells{r == 1 ? "1" : "0", QStringLiteral("c%1").arg(r), "0", "0",
+                                    QString::number(800 + 100 * r), "0", "0", "SLU", "2.5",
+                                    "2.5", "0.6"};
+            for (int c = 1; c <= 11; ++c)
+                f.StringGrid6->setCell(c, r, cells[c - 1]);
+        }
+        f.Button4->click();
+        f.CB_autore->setText("HANSEN");
+        f.Panel1->setVisible(true);
+        f.CB_hansen_shapef->setChecked(true);
+        f.CB_d_unitari->setChecked(true);
+        f.CB_riduz_suola->setChecked(false);
+        f.Ed_coesione->setText("12");
+        f.Ed_h_riporto->setText("0.3");
+        f.CB_falda->setText("presente");
+        f.CB_cat_terr->setText("C");
+        f.CB_nx->setText("2");
+        f.MenuItem20->setCheckMark(false);
+        f.MenuItem21->setCheckMark(true);
+        f.ED_n_livelli->setText("2");
+        f.ED_n_livelliEditingDone(f.ED_n_livelli);
+        f.StringGrid7->setCell(1, 1, "1.5");
+        f.StringGrid7->setCell(3, 2, "20");
+        f7.ComboBox1->setText("2");
+        f7.Ed_BX_punz->setText("0.9");
+        w.Form4->Ed_fck->setText("32");
+        w.Form9->CB_diam_barr_sup_X->setText("12");
+        w.Form12->CB_custom_V->setChecked(true);
+        w.Form12->Ed_lbx_V_custom->setText("0.8");
+    }
+
+    bool save(TForm1 &f, bool pileCap, const QString &name)
+    {
+        ui.fileNames.push_back(name);
+        return pileCap ? f.savePileCapProject() : f.saveShallowProject();
+    }
+
+    bool open(TForm1 &f, bool pileCap, const QString &name)
+    {
+        ui.fileNames.push_back(name);
+        return pileCap ? f.openPileCapProject() : f.openShallowProject();
+    }
+};
+
+TEST_F(Projects, PileCapRoundTripThroughAFreshProgram)
+{
+    Session first;
+    pileCapProject(first);
+    TForm1 &a = *first.windows().Form1;
+    const Records saved = recordsOf(a.pileCapProjectControls());
+    ASSERT_TRUE(save(a, true, file("plinto/progetto.plp"))); // the folder is created
+    EXPECT_TRUE(ui.texts("message").isEmpty()) << ui.texts("message").join('\n').toStdString();
+
+    Session second;
+    TForm1 &b = *second.windows().Form1;
+    ASSERT_TRUE(open(b, true, file("plinto/progetto.plp")));
+    EXPECT_EQ(differences(recordsOf(b.pileCapProjectControls()), saved), "");
+    // What the records hold, seen in the windows.
+    EXPECT_EQ(b.Cb_num_pali->text(), "custom");
+    EXPECT_EQ(b.StringGrid3->cell(3, 4), "0.6");
+    EXPECT_EQ(b.StringGrid1->columns().back().title, "P4");
+    EXPECT_EQ(b.StringGrid1->cell(1, 1), "1");
+    EXPECT_EQ(b.StringGrid1->cell(16, 1), a.StringGrid1->cell(16, 1));
+    EXPECT_FALSE(b.StringGrid1->cell(16, 1).isEmpty());
+    EXPECT_TRUE(b.Ed_ricopr_suola->isHidden()); // as the custom layout left it
+    EXPECT_TRUE(second.windows().Form6->RadioButton2->isChecked());
+    EXPECT_TRUE(b.RadioButton6->isChecked());
+    EXPECT_EQ(b.StatusBar2->panelText(0), file("plinto/progetto.plp"));
+    EXPECT_EQ(b.StatusBar2->panelText(1), "SAP2000");
+    EXPECT_TRUE(ui.texts("message").isEmpty());
+}
+
+TEST_F(Projects, ShallowRoundTripThroughAFreshProgram)
+{
+    Session first;
+    shallowProject(first, 3);
+    TForm1 &a = *first.windows().Form1;
+    const Records saved = recordsOf(a.shallowProjectControls());
+    ASSERT_TRUE(save(a, false, file("suola.pls")));
+    EXPECT_EQ(a.StatusBar1->panelText(0), file("suola.pls"));
+
+    Session second;
+    TForm1 &b = *second.windows().Form1;
+    ASSERT_TRUE(open(b, false, file("suola.pls")));
+    EXPECT_TRUE(ui.texts("message").isEmpty()) << ui.texts("message").join('\n').toStdString();
+    EXPECT_EQ(differences(recordsOf(b.shallowProjectControls()), saved), "");
+    const TForm7 &f7 = *second.windows().Form7;
+    EXPECT_TRUE(f7.CB_pilastro2->isChecked());
+    EXPECT_TRUE(f7.CB_pilastro3->isChecked());
+    EXPECT_FALSE(f7.CB_pilastro4->isChecked());
+    EXPECT_EQ(f7.StringGrid_pilastro3->cell(1, 3), "p3");
+    EXPECT_EQ(b.StringGrid6->cell(1, 1), "1");
+    EXPECT_EQ(b.StringGrid6->cell(21, 2), a.StringGrid6->cell(21, 2)); // a result column
+    EXPECT_FALSE(b.MenuItem20->isChecked());
+    EXPECT_TRUE(b.MenuItem21->isChecked());
+    EXPECT_FALSE(b.MenuItem32->isChecked());
+    EXPECT_TRUE(b.Panel1->isVisibleTo(&b));
+    EXPECT_EQ(b.StatusBar1->panelText(0), file("suola.pls"));
+    EXPECT_EQ(b.StatusBar1->panelText(1), "SEGNI EFFETTIVI");
+    // The load table keeps its handlers: a pasted row is numbered.
+    b.StringGrid6->insertRow(2);
+    EXPECT_EQ(b.StringGrid6->cell(0, 2), "2");
+}
+
+// A second project leaves nothing of the first: fewer rows, an edit saved
+// empty, another moment axis.
+TEST_F(Projects, SecondProjectOverTheFirstLeavesNothingOfIt)
+{
+    Session big;
+    shallowProject(big, 5);
+    ASSERT_TRUE(save(*big.windows().Form1, false, file("grande.pls")));
+
+    Session small;
+    TForm1 &s = *small.windows().Form1;
+    small.windows().Form6->RadioButton3->setChecked(true);
+    s.Ed_n_comb_superf->setText("1");
+    s.Ed_n_comb_superfEditingDone(s.Ed_n_comb_superf);
+    s.StringGrid6->setCell(2, 1, "solo");
+    s.Ed_coesione->setText("");
+    const Records saved = recordsOf(s.shallowProjectControls());
+    ASSERT_TRUE(save(s, false, file("piccolo.pls")));
+
+    Session third;
+    TForm1 &t = *third.windows().Form1;
+    ASSERT_TRUE(open(t, false, file("grande.pls")));
+    ASSERT_TRUE(open(t, false, file("piccolo.pls")));
+    EXPECT_EQ(differences(recordsOf(t.shallowProjectControls()), saved), "");
+    EXPECT_EQ(t.StringGrid6->rowCount(), 2);
+    EXPECT_EQ(t.Ed_coesione->text(), "");
+    EXPECT_TRUE(t.MenuItem20->isChecked());
+    EXPECT_FALSE(t.MenuItem21->isChecked());
+    EXPECT_FALSE(third.windows().Form7->CB_pilastro2->isChecked());
+}
+
+// --- files that must change nothing ---
+
+struct BadFile {
+    const char *what;
+    QByteArray (*make)(const QByteArray &pileCap, const QByteArray &shallow);
+    QString reason;
+};
+
+QByteArray withStringGrid1Rows(const QByteArray &pileCap, std::int64_t rows)
+{
+    Records records = platform::stream::readRecords(
+        std::string_view(pileCap.constData(), std::size_t(pileCap.size())));
+    for (Component &c : records)
+        if (c.name == "StringGrid1")
+            for (auto &p : c.properties)
+                if (p.name == "RowCount")
+                    p.value = platform::stream::Value::fromInteger(rows);
+    std::string out;
+    for (const Component &c : records)
+        platform::stream::appendRecord(out, c);
+    return QByteArray::fromStdString(out);
+}
+
+void PrintTo(const BadFile &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class BadFiles : public Projects, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(BadFiles, AreRefusedWithOneMessageAndChangeNothing)
+{
+    Session source;
+    pileCapProject(source);
+    ASSERT_TRUE(save(*source.windows().Form1, true, file("buono.plp")));
+    shallowProject(source, 2);
+    ASSERT_TRUE(save(*source.windows().Form1, false, file("buono.pls")));
+    write(file("cattivo.plp"), GetParam().make(contents(file("buono.plp")), contents(file("buono.pls"))));
+
+    Session target;
+    TForm1 &t = *target.windows().Form1;
+    t.StatusBar2->setPanelText(0, "prima.plp");
+    const Records before = recordsOf(t.pileCapProjectControls());
+    ui.clear();
+    EXPECT_FALSE(open(t, true, file("cattivo.plp")));
+    const QStringList shown = ui.texts("message");
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(GetParam().reason)) << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].contains("cattivo.plp"));
+    EXPECT_EQ(differences(recordsOf(t.pileCapProjectControls()), before), "");
+    EXPECT_EQ(t.StatusBar2->panelText(0), "prima.plp");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Projects, BadFiles,
+    ::testing::Values(
+        BadFile{"OtherKind", [](const QByteArray &, const QByteArray &s) { return s; },
+                "è un progetto di plinto superficiale (.pls)"},
+        BadFile{"Truncated", [](const QByteArray &p, const QByteArray &) { return p.left(p.size() / 2); },
+                "fine del file"},
+        BadFile{"RecordMissing",
+                [](const QByteArray &p, const QByteArray &) {
+                    Records r = platform::stream::readRecords(
+                        std::string_view(p.constData(), std::size_t(p.size())));
+                    r.pop_back();
+                    std::string out;
+                    for (const Component &c : r)
+                        platform::stream::appendRecord(out, c);
+                    return QByteArray::fromStdString(out);
+                },
+                "contiene 28 record invece di 29"},
+        BadFile{"AbsurdRowCount",
+                [](const QByteArray &p, const QByteArray &) { return withStringGrid1Rows(p, 2000000); },
+                "RowCount deve essere un intero da 1 a 1000000"},
+        BadFile{"MoreCellsThanTheGrid",
+                [](const QByteArray &p, const QByteArray &) { return withStringGrid1Rows(p, 1); },
+                "non corrispondono alla griglia"},
+        BadFile{"NotAProject", [](const QByteArray &, const QByteArray &) { return QByteArray("ciao"); },
+                "manca la firma \"TPF0\""}),
+    [](const ::testing::TestParamInfo<BadFile> &info) { return info.param.what; });
+
+// --- saves that must keep the old file ---
+
+TEST_F(Projects, OverwriteQuestionKeepsTheOldFileUnlessYes)
+{
+    Session session;
+    TForm1 &f = *session.windows().Form1;
+    write(file("vecchio.pls"), "vecchio");
+    for (platform::ModalResult answer : {platform::ModalResult::No, platform::ModalResult::None}) {
+        ui.answers.push_back(answer);
+        EXPECT_FALSE(save(f, false, file("vecchio.pls")));
+        EXPECT_EQ(contents(file("vecchio.pls")), "vecchio");
+    }
+    EXPECT_EQ(f.StatusBar1->panelText(0), "");
+    ui.answers.push_back(platform::ModalResult::Yes);
+    EXPECT_TRUE(save(f, false, file("vecchio.pls")));
+    EXPECT_TRUE(contents(file("vecchio.pls")).startsWith("TPF0"));
+    EXPECT_EQ(ui.texts("dialog"), QStringList(3, "Il file esiste già. Vuoi sovrascriverlo?"));
+}
+
+TEST_F(Projects, FailedShallowSaveDoesNotNameTheProject)
+{
+    Session session;
+    TForm1 &f = *session.windows().Form1;
+    write(file("un_file"), "x");
+    f.StatusBar1->setPanelText(0, "");
+    EXPECT_FALSE(save(f, false, file("un_file/suola.pls")));
+    ASSERT_EQ(ui.texts("message").size(), 1);
+    EXPECT_TRUE(ui.texts("message")[0].startsWith("Errore durante il salvataggio: "));
+    EXPECT_EQ(f.StatusBar1->panelText(0), "");
+}
+
+// The save is stopped by the system in the middle of writing (a file size
+// limit kills the process): the project saved before is still whole.
+TEST_F(Projects, SaveKilledMidWriteLeavesTheOldFileWhole)
+{
+    Session session;
+    shallowProject(session, 40);
+    TForm1 &f = *session.windows().Form1;
+    ASSERT_TRUE(save(f, false, file("lavoro.pls")));
+    const QByteArray old = contents(file("lavoro.pls"));
+    ASSERT_GT(old.size(), 4000);
+    f.StringGrid6->setCell(2, 1, "cambiato");
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit limit{2000, 2000};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        ui.answers.push_back(platform::ModalResult::Yes);
+        save(f, false, file("lavoro.pls"));
+        _exit(0); // not reached: the limit ends the process while it writes
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the save was not stopped";
+    EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+    EXPECT_EQ(contents(file("lavoro.pls")), old);
+}
+
+TEST_F(Projects, CloseQuestionClosesWhenTheProjectWasSaved)
+{
+    Session session;
+    TForm1 &f = *session.windows().Form1;
+    f.show();
+    ui.answers.push_back(platform::ModalResult::Yes);
+    ui.fileNames.push_back(file("chiuso.pls"));
+    EXPECT_TRUE(f.close());
+    EXPECT_TRUE(QFile::exists(file("chiuso.pls")));
+}
+
+} // namespace
