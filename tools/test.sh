@@ -1,6 +1,7 @@
 #!/bin/sh
-# Set-up, then every test: the full build (windows offscreen), then the tests
-# that need no window again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Set-up, then every test: the full build (windows offscreen), a minute of
+# fuzzing the project-file reader, then the tests that need no window again
+# under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -e
 cd "$(dirname "$0")/.."
 sh tools/setup.sh
@@ -10,6 +11,17 @@ export QT_QPA_PLATFORM=offscreen
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build-test -j"$jobs"
 (cd build-test && ctest --output-on-failure -j"$jobs")
+
+# The project-file reader under libFuzzer with AddressSanitizer, on a copy of
+# the seed corpus so the committed one does not grow; a crash, hang or leak
+# stops the script.
+CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DVARNOK_FUZZ=ON -DVARNOK_GUI=OFF
+cmake --build build-fuzz -j"$jobs"
+rm -rf build-fuzz/corpus
+cp -R tests/fuzz/corpus/component_stream build-fuzz/corpus
+build-fuzz/tests/fuzz/component_stream_fuzz -max_total_time=60 -rss_limit_mb=2048 -timeout=10 \
+  -artifact_prefix=build-fuzz/ build-fuzz/corpus
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DVARNOK_GUI=OFF -DVARNOK_SANITIZE=ON
 cmake --build build-sanitize -j"$jobs"

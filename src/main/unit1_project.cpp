@@ -20,8 +20,9 @@
 
 namespace {
 
-// Larger than any project of 100,000 combinations; a file past it is not ours.
-constexpr qint64 maxProjectBytes = qint64(512) * 1024 * 1024;
+// Larger than a project of 100,000 combinations (about 40 MB); a file past it
+// is not ours, and reading it whole would cost many times its size in memory.
+constexpr qint64 maxProjectBytes = qint64(64) * 1024 * 1024;
 
 const QString pileCapName = QStringLiteral("progetto di plinto su pali (.plp)");
 const QString shallowName = QStringLiteral("progetto di plinto superficiale (.pls)");

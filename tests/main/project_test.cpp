@@ -18,6 +18,8 @@
 #include "support/scripted_ui.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -273,6 +275,41 @@ TEST_F(Projects, SecondProjectOverTheFirstLeavesNothingOfIt)
     EXPECT_TRUE(t.MenuItem20->isChecked());
     EXPECT_FALSE(t.MenuItem21->isChecked());
     EXPECT_FALSE(third.windows().Form7->CB_pilastro2->isChecked());
+}
+
+// Both kinds of file, as this program writes them, are read record by record
+// by the earlier platform's own converter (Free Pascal's ObjectBinaryToText).
+TEST_F(Projects, TheEarlierPlatformReadsEveryRecordWeWrite)
+{
+    if (!QFile::exists("/usr/bin/fpc"))
+        GTEST_SKIP() << "Free Pascal is not installed (/usr/bin/fpc): our project files were not "
+                        "read back by its converter";
+    QProcess fpc;
+    fpc.start("/usr/bin/fpc", {"-O1", "-FE" + folder.path(),
+                               QStringLiteral(VARNOK_STREAM_FIXTURES "/binary_to_text.pas")});
+    ASSERT_TRUE(fpc.waitForFinished(120000));
+    ASSERT_EQ(fpc.exitCode(), 0) << fpc.readAll().toStdString();
+
+    Session session;
+    pileCapProject(session);
+    shallowProject(session, 3);
+    TForm1 &f = *session.windows().Form1;
+    ASSERT_TRUE(save(f, true, file("p.plp")));
+    ASSERT_TRUE(save(f, false, file("s.pls")));
+    for (const char *name : {"p.plp", "s.pls"}) {
+        SCOPED_TRACE(name);
+        QProcess convert;
+        convert.start(folder.filePath("binary_to_text"), {file(name), file("testo.txt")});
+        ASSERT_TRUE(convert.waitForFinished(60000));
+        EXPECT_EQ(convert.exitCode(), 0) << convert.readAll().toStdString();
+        const QString text = QString::fromUtf8(contents(file("testo.txt")));
+        const int records = int(text.count(QRegularExpression("^object ",
+                                                               QRegularExpression::MultilineOption)));
+        EXPECT_EQ(records, QLatin1String(name) == QLatin1String("p.plp") ? 29 : 77);
+    }
+    const QString shallowText = QString::fromUtf8(contents(file("testo.txt")));
+    EXPECT_TRUE(shallowText.contains("object StringGrid6: TStringGrid"));
+    EXPECT_TRUE(shallowText.contains("Title.Caption = 'comb.'"));
 }
 
 // --- files that must change nothing ---

@@ -145,9 +145,12 @@ std::vector<Component> readRecords(std::string_view bytes);
 Component readRecord(std::string_view bytes, std::size_t &offset, int recordNumber = 1);
 
 // One record, as the platform writes it: integers in the width they carry or
-// else the smallest, booleans, strings of the kind they carry. Throws
-// ComponentStreamError for what the format cannot hold (an empty or overlong
-// name, an empty set member, a null inside a list).
+// else the smallest, strings of the kind they carry (a short string past 255
+// bytes as a long one), a collection item's order value in place of its list
+// marker. The platform's own writer puts every float as extended, and its
+// binary-to-text converter reads no single, currency, date, QWord or null.
+// Throws ComponentStreamError for what the format cannot hold (an empty or
+// overlong name, an empty set member, a null inside a list, nesting too deep).
 std::string writeRecord(const Component &component);
 void appendRecord(std::string &out, const Component &component);
 

@@ -1,0 +1,204 @@
+// Controls as records: what the earlier platform wrote opens in our controls
+// (positions, fonts, tab order, options and references skipped), a record
+// omitting a property gives its default, and records that do not fit are
+// refused before anything changes.
+#include "platform/control_records.h"
+#include "platform/controls.h"
+#include "platform/core/errors.h"
+#include "platform/stringgrid.h"
+#include "support/print_qstring.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace stream = platform::stream;
+
+stream::Component fixture(const char *name)
+{
+    QFile f(QStringLiteral(VARNOK_CONTROL_FIXTURES "/%1.bin").arg(QLatin1String(name)));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+    const QByteArray bytes = f.readAll();
+    const auto records =
+        stream::readRecords(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    EXPECT_EQ(records.size(), 1u);
+    return records.front();
+}
+
+void load(QObject &control, const stream::Component &record)
+{
+    platform::checkRecord(control, record);
+    platform::applyRecord(control, record);
+}
+
+TEST(ControlRecords, WhatTheEarlierPlatformWroteOpens)
+{
+    platform::Edit edit(QStringLiteral("Ed_int_pali"), QStringLiteral("9"));
+    int changes = 0;
+    edit.OnChange = [&](QObject *) { ++changes; };
+    load(edit, fixture("edit"));
+    EXPECT_EQ(edit.text(), "1.20");
+    EXPECT_EQ(changes, 0) << "handlers do not run while a record is read";
+
+    // A text stored as a wide string, beside an extended float we do not keep.
+    stream::Component wide;
+    wide.className = "TEdit";
+    wide.name = "Ed_int_pali";
+    wide.properties = {{"Tag", stream::Value::fromExtended(2.5)},
+                       {"Text", stream::Value::fromString(stream::StringKind::Wide, "città €")}};
+    load(edit, wide);
+    EXPECT_EQ(edit.text(), "città €");
+
+    platform::CheckBox box(QStringLiteral("CB_contrib_Taglio"), QStringLiteral("x"));
+    load(box, fixture("checkbox"));
+    EXPECT_TRUE(box.isChecked());
+    EXPECT_EQ(box.text(), "contributo del taglio");
+
+    platform::MenuItem item(QStringLiteral("MenuItem21"), QStringLiteral("x"));
+    load(item, fixture("menuitem"));
+    EXPECT_TRUE(item.isChecked());
+
+    platform::StringGrid grid(QStringLiteral("StringGrid1"));
+    grid.setRowCount(9);
+    grid.setCell(4, 8, QStringLiteral("vecchio"));
+    load(grid, fixture("stringgrid"));
+    ASSERT_EQ(grid.columns().size(), 2u);
+    EXPECT_EQ(grid.columns()[1].title, "relaz.");
+    EXPECT_EQ(grid.columns()[1].width, 500);
+    EXPECT_EQ(grid.rowCount(), 3);
+    EXPECT_EQ(grid.colCount(), 3);
+    EXPECT_EQ(grid.cell(0, 2), "2");
+    EXPECT_EQ(grid.cell(2, 2), "SLE_qp");
+    EXPECT_EQ(grid.cell(1, 2), "");
+}
+
+// Our records read back into fresh controls give the same records.
+TEST(ControlRecords, RoundTripOfEachKind)
+{
+    platform::StringGrid grid(QStringLiteral("StringGrid6"));
+    grid.setColumns({{QStringLiteral("relaz."), 40, true}, {QStringLiteral("comb."), 90},
+                     {QStringLiteral("Fz[kN]"), 64, false, QStringLiteral("s"), QStringLiteral("n")}});
+    grid.setRowCount(4);
+    grid.setCell(0, 3, QStringLiteral("3"));
+    grid.setCell(2, 1, QStringLiteral("città ϕ"));
+    grid.setCell(3, 3, QStringLiteral("-12.5"));
+    platform::ComboBox combo(QStringLiteral("CB_falda"), {QStringLiteral("presente"),
+                                                          QStringLiteral("non presente")},
+                             QStringLiteral("presente"));
+    platform::Edit edit(QStringLiteral("Ed_alfa"), QStringLiteral("15"));
+    edit.setEnabled(false);
+    edit.hide();
+    platform::RadioButton radio(QStringLiteral("RadioButton6"), QStringLiteral("sì"), true);
+
+    platform::StringGrid grid2(QStringLiteral("StringGrid6"));
+    platform::ComboBox combo2(QStringLiteral("CB_falda"), {QStringLiteral("presente"),
+                                                           QStringLiteral("non presente")},
+                              QStringLiteral("non presente"));
+    platform::Edit edit2(QStringLiteral("Ed_alfa"), QStringLiteral("0"));
+    platform::RadioButton radio2(QStringLiteral("RadioButton6"), QStringLiteral("?"));
+    const std::pair<QObject *, QObject *> pairs[] = {
+        {&grid, &grid2}, {&combo, &combo2}, {&edit, &edit2}, {&radio, &radio2}};
+    for (const auto &[from, to] : pairs) {
+        SCOPED_TRACE(from->objectName().toStdString());
+        const stream::Component written = platform::recordOf(*from);
+        const std::string bytes = stream::writeRecord(written);
+        std::size_t offset = 0;
+        load(*to, stream::readRecord(bytes, offset));
+        EXPECT_EQ(platform::recordOf(*to), written);
+    }
+    EXPECT_TRUE(grid2.columns()[0].checkBox);
+    EXPECT_EQ(grid2.columns()[2].valueChecked, "s");
+    EXPECT_EQ(combo2.text(), "presente");
+    EXPECT_TRUE(edit2.isHidden());
+    EXPECT_FALSE(edit2.isEnabled());
+}
+
+TEST(ControlRecords, OmittedPropertiesTakeTheirDefaults)
+{
+    platform::Edit edit(QStringLiteral("Ed_coesione"), QStringLiteral("12"));
+    edit.setEnabled(false);
+    platform::CheckBox box(QStringLiteral("CB_taglio"), QStringLiteral("taglio"), true);
+    platform::StringGrid grid(QStringLiteral("StringGrid7"));
+    grid.setColumns({{QStringLiteral("a")}});
+    grid.setRowCount(8);
+    for (QObject *control : std::initializer_list<QObject *>{&edit, &box, &grid}) {
+        stream::Component bare;
+        bare.className = platform::recordClassName(*control).toStdString();
+        bare.name = control->objectName().toStdString();
+        load(*control, bare);
+    }
+    EXPECT_EQ(edit.text(), "");
+    EXPECT_TRUE(edit.isEnabled());
+    EXPECT_FALSE(box.isChecked());
+    EXPECT_TRUE(grid.columns().empty());
+    EXPECT_EQ(grid.rowCount(), 5);
+    EXPECT_EQ(grid.colCount(), 5);
+}
+
+struct Refusal {
+    const char *what;
+    void (*spoil)(stream::Component &);
+    const char *reason;
+};
+
+void setProperty(stream::Component &c, const std::string &name, stream::Value v)
+{
+    for (auto &p : c.properties)
+        if (p.name == name) {
+            p.value = std::move(v);
+            return;
+        }
+    c.properties.push_back({name, std::move(v)});
+}
+
+TEST(ControlRecords, RecordsThatDoNotFitAreRefused)
+{
+    const Refusal cases[] = {
+        {"another name", [](stream::Component &c) { c.name = "StringGrid2"; }, "trovato StringGrid2"},
+        {"another class", [](stream::Component &c) { c.className = "TDrawGrid"; }, "TDrawGrid"},
+        {"rows over a million",
+         [](stream::Component &c) { setProperty(c, "RowCount", stream::Value::fromInteger(1000001)); },
+         "RowCount deve essere un intero da 1 a 1000000"},
+        {"no rows", [](stream::Component &c) { setProperty(c, "RowCount", stream::Value::fromInteger(0)); },
+         "RowCount"},
+        {"too many cells",
+         [](stream::Component &c) {
+             setProperty(c, "ColCount", stream::Value::fromInteger(1000));
+             setProperty(c, "RowCount", stream::Value::fromInteger(10000));
+         },
+         "sono più di 5000000"},
+        {"a cell outside",
+         [](stream::Component &c) {
+             setProperty(c, "Cells", stream::Value::fromList({stream::Value::fromInteger(1),
+                                                              stream::Value::fromInteger(9),
+                                                              stream::Value::fromInteger(1),
+                                                              stream::Value::fromText("x")}));
+         },
+         "fuori dalla griglia"},
+        {"a count larger than the cells",
+         [](stream::Component &c) {
+             setProperty(c, "Cells", stream::Value::fromList({stream::Value::fromInteger(3)}));
+         },
+         "non corrispondono"},
+        {"a text that is not a text",
+         [](stream::Component &c) { setProperty(c, "Visible", stream::Value::fromInteger(1)); },
+         "Visible"},
+    };
+    for (const Refusal &c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::StringGrid grid(QStringLiteral("StringGrid1"));
+        grid.setCell(1, 1, QStringLiteral("resta"));
+        stream::Component record = platform::recordOf(grid);
+        c.spoil(record);
+        try {
+            platform::checkRecord(grid, record);
+            ADD_FAILURE() << "accepted";
+        } catch (const platform::Error &e) {
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(grid.cell(1, 1), "resta");
+    }
+}
+
+} // namespace
