@@ -3,6 +3,7 @@
 #include "platform/core/numbers.h"
 #include "platform/guard.h"
 #include "platform/stringgrid.h"
+#include "../support/benchmark_app.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -50,8 +51,7 @@ double number(const StringGrid &grid, int col, int row)
 
 int main(int argc, char **argv)
 {
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenUnlessSet();
     platform::Application app(argc, argv);
     platform::setFormatSettings('.', ',');
 

@@ -4,6 +4,7 @@
 #include "main/unit1.h"
 #include "platform/core/numbers.h"
 #include "platform/guard.h"
+#include "../support/benchmark_app.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -40,8 +41,7 @@ QString block()
 
 int main(int argc, char **argv)
 {
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenUnlessSet();
     platform::Application app(argc, argv);
     platform::setFormatSettings('.', ',');
 

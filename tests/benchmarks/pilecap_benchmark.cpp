@@ -5,6 +5,7 @@
 #include "main/unit1.h"
 #include "platform/core/numbers.h"
 #include "platform/guard.h"
+#include "../support/benchmark_app.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -24,8 +25,7 @@ void report(const char *step, QElapsedTimer &timer)
 
 int main(int argc, char **argv)
 {
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenUnlessSet();
     platform::Application app(argc, argv);
     platform::setFormatSettings('.', ',');
 

@@ -5,6 +5,7 @@
 #include "platform/core/numbers.h"
 #include "platform/guard.h"
 #include "platform/ui.h"
+#include "../support/benchmark_app.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -33,18 +34,12 @@ public:
     std::optional<QString> saveFileName(const QString &, const QString &) override { return name; }
 };
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenUnlessSet();
     platform::Application app(argc, argv);
     platform::setFormatSettings('.', ',');
     QTemporaryDir folder;
@@ -80,8 +75,8 @@ int main(int argc, char **argv)
     }
     std::printf("project of %d combinations x %d columns, %lld bytes, median of 5\n", rows,
                 grid->colCount(), QFileInfo(answers.name).size());
-    std::printf("%-30s %8.1f ms\n", "save (Save_superf)", median(saves));
-    std::printf("%-30s %8.1f ms\n", "open (Open_superf)", median(opens));
+    std::printf("%-30s %8.1f ms\n", "save (Save_superf)", bench::median(saves));
+    std::printf("%-30s %8.1f ms\n", "open (Open_superf)", bench::median(opens));
     platform::setUi(nullptr);
     return 0;
 }

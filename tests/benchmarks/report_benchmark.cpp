@@ -4,6 +4,7 @@
 // (the folder keeps the images for a look; a temporary one otherwise).
 #include "platform/guard.h"
 #include "platform/report.h"
+#include "../support/benchmark_app.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -85,18 +86,12 @@ QImage chart()
     return image;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenUnlessSet();
     platform::Application app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
     QTemporaryDir temporary;
@@ -172,7 +167,7 @@ int main(int argc, char **argv)
         encodeTimes.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
 
-    const double exportMs = median(exportTimes), encodeMs = median(encodeTimes);
+    const double exportMs = bench::median(exportTimes), encodeMs = bench::median(encodeTimes);
     std::printf("page %d x %d, quality %d, median of %d runs, %d threads\n", size.width(),
                 size.height(), kQuality, runs, QThread::idealThreadCount());
     std::printf("first exportJpeg (new page image)            %8.2f ms\n", firstMs);

@@ -7,6 +7,7 @@
 #include "platform/core/numbers.h"
 #include "platform/guard.h"
 #include "platform/ui.h"
+#include "../support/benchmark_app.h"
 
 #include <QElapsedTimer>
 #include <cstdio>
@@ -27,8 +28,7 @@ public:
 
 int main(int argc, char **argv)
 {
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenUnlessSet();
     platform::Application app(argc, argv);
     platform::setFormatSettings('.', ',');
     CountingUi ui;
