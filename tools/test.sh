@@ -1,7 +1,8 @@
 #!/bin/sh
 # Set-up, then every test: the full build (windows offscreen), a minute of
-# fuzzing the project-file reader, then the tests that need no window again
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# fuzzing the project-file reader and half a minute of the DXF scanner, then
+# the tests that need no window again under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -e
 cd "$(dirname "$0")/.."
 sh tools/setup.sh
@@ -22,6 +23,11 @@ rm -rf build-fuzz/corpus
 cp -R tests/fuzz/corpus/component_stream build-fuzz/corpus
 build-fuzz/tests/fuzz/component_stream_fuzz -max_total_time=60 -rss_limit_mb=2048 -timeout=10 \
   -artifact_prefix=build-fuzz/ build-fuzz/corpus
+# The DXF line scanner the same way, for half a minute.
+rm -rf build-fuzz/corpus-dxf
+cp -R tests/fuzz/corpus/dxf_scanner build-fuzz/corpus-dxf
+build-fuzz/tests/fuzz/dxf_scanner_fuzz -max_total_time=30 -rss_limit_mb=2048 -timeout=10 \
+  -artifact_prefix=build-fuzz/ build-fuzz/corpus-dxf
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DVARNOK_GUI=OFF -DVARNOK_SANITIZE=ON
 cmake --build build-sanitize -j"$jobs"

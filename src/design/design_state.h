@@ -109,6 +109,10 @@ struct DesignState {
     pilastro_dati pilastro4;
     suola_dati suola;
     pali_dati pali;
+    // Which run's geometry step last finished writing the plan above (suola,
+    // pali, pilastro), so a DXF export draws only the footing it is meant for.
+    enum class PlanKind { None, PileCapFixed, PileCapCustom, Shallow };
+    PlanKind plan = PlanKind::None;
 
     // Range of load-table rows to process and the row being computed.
     int comb_da = 0;

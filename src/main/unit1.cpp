@@ -1,5 +1,6 @@
 #include "main/unit1.h"
 
+#include "dxf/read_dxf.h"
 #include "platform/colour.h"
 #include "platform/guard.h"
 
@@ -151,7 +152,8 @@ QAction *TForm1::newSeparator(const char *name)
 
 void TForm1::FormCreate(QObject *)
 {
-    // lettore_dxf stays empty until the DXF import provides a reader.
+    lettore_dxf = new TReadDXF;
+    lettore_dxf_disposer = [](TReadDXF *lettore) { delete lettore; };
     ProgressBar1->hide();
     ProgressBar2->hide();
     if (!MenuItem21->checkMark())

@@ -7,9 +7,6 @@ void TForm1::ProgressBar2ContextPopup(QObject *, const QPoint &, bool &) {}
 void TForm1::Label18Click(QObject *) {}
 void TForm1::Label20Click(QObject *) {}
 void TForm1::Label21Click(QObject *) {}
-void TForm1::Button2Click(QObject *) {}
-void TForm1::Button3Click(QObject *) {}
 void TForm1::Label9Click(QObject *) {}
 void TForm1::Label10Click(QObject *) {}
 void TForm1::Label16Click(QObject *) {}
-void TForm1::Button5Click(QObject *) {}

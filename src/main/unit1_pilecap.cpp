@@ -271,6 +271,7 @@ void TForm1::Button1Click(QObject *)
     };
     const pilecap::CustomGrids grids{utf8(E_pali->text()), cellsOf(StringGrid3),
                                      utf8(E_vertici->text()), cellsOf(StringGrid2)};
+    s.plan = DesignState::PlanKind::None; // half a plan must not be exported
     pilecap::disposizione_pali(s, layout, s.i_pali, grids);
     pilecap::contorno_suola_pali(s, layout, s.i_pali, s.fi_palo, s.ric_palo, grids);
     {
@@ -282,6 +283,7 @@ void TForm1::Button1Click(QObject *)
     }
     pilecap::ruota_suola(s, s.suola.x, s.suola.y, 0.0, 0.0, s.alfaplinto);
     pilecap::ruota_pali(s, s.pali.x, s.pali.y, 0.0, 0.0, s.alfaplinto);
+    s.plan = custom ? DesignState::PlanKind::PileCapCustom : DesignState::PlanKind::PileCapFixed;
     leggi_soll_pali();
 
     // Rows the pile cap cannot be designed for: a type other than SLU and SLV

@@ -319,6 +319,7 @@ bool shallowRowFirstHalf(TForm1 &f, RunContext &run, int q)
     f.Chart2LineSeries6->addXY(0, Ly / 2 + 0.1, QStringLiteral("Y"));
 
     contorno_suola_rett(s, Lx, Ly);
+    s.plan = DesignState::PlanKind::Shallow;
     f.Chart2LineSeries2->clear();
     for (int k = 1; k <= 5; ++k)
         f.Chart2LineSeries2->addXY(s.suola.x[k], s.suola.y[k]);

@@ -1,5 +1,6 @@
 // The main window's life cycle: the close question and what it leads to,
 // the state right after creation, the release of the DXF reader.
+#include "dxf/read_dxf.h"
 #include "main/program.h"
 #include "main/unit1.h"
 #include "support/scripted_ui.h"
@@ -103,7 +104,11 @@ TEST(TForm1, StateAfterCreation)
 
     EXPECT_EQ(form->windowTitle(), QStringLiteral("VARNOK v.1.0"));
     EXPECT_TRUE(form->PageControl1->isShowing(form->TabSheet2));
-    EXPECT_EQ(form->lettore_dxf, nullptr);
+    // The window owns its DXF reader from creation on, with nothing read yet.
+    ASSERT_NE(form->lettore_dxf, nullptr);
+    EXPECT_TRUE(bool(form->lettore_dxf_disposer));
+    EXPECT_TRUE(form->lettore_dxf->poligoni.empty());
+    EXPECT_TRUE(form->lettore_dxf->cerchi_pali.empty());
 
     // Exactly one moment axis, and no report preview.
     EXPECT_TRUE(form->MenuItem20->isChecked());

@@ -1,5 +1,5 @@
 # The engineering code must build and run without Qt: fail on any Qt include.
-set(folders src/platform/core src/design src/pilecap src/shallow src/reports)
+set(folders src/platform/core src/design src/pilecap src/shallow src/reports src/dxf)
 set(offenders "")
 foreach(folder IN LISTS folders)
   file(GLOB_RECURSE files ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)

@@ -46,7 +46,7 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
-bool parseFloat(std::string_view text, double &value)
+bool parseFloat(std::string_view text, double &value, char separator)
 {
     const std::string_view s = trimmed(text);
     // The accepted shape is checked here and handed on in from_chars' own
@@ -62,7 +62,7 @@ bool parseFloat(std::string_view text, double &value)
     int digits = 0;
     for (; i < s.size() && isDigit(s[i]); ++i, ++digits)
         plain += s[i];
-    if (i < s.size() && s[i] == g_settings.decimalSeparator) {
+    if (i < s.size() && s[i] == separator) {
         plain += '.';
         for (++i; i < s.size() && isDigit(s[i]); ++i, ++digits)
             plain += s[i];
@@ -247,7 +247,7 @@ void significantDigits(double a, int precision, std::string &digits, int &expone
     }
 }
 
-std::string generalText(double value, int precision)
+std::string generalText(double value, int precision, char separator)
 {
     if (!std::isfinite(value))
         return nonFiniteText(value);
@@ -259,7 +259,6 @@ std::string generalText(double value, int precision)
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
 
-    const char separator = g_settings.decimalSeparator;
     std::string text = value < 0 ? "-" : "";
     if (exponent >= -5 && exponent < precision) {
         if (exponent >= 0) {
@@ -306,14 +305,19 @@ void setFormatSettings(char decimalSeparator, char thousandSeparator)
 double toDouble(const std::string &text)
 {
     double value = 0;
-    if (!parseFloat(text, value))
+    if (!parseFloat(text, value, g_settings.decimalSeparator))
         throw ConversionError("\"" + text + "\" is an invalid float");
     return value;
 }
 
 bool tryToDouble(const std::string &text, double &value)
 {
-    return parseFloat(text, value);
+    return parseFloat(text, value, g_settings.decimalSeparator);
+}
+
+bool tryToDouble(const std::string &text, double &value, char decimalSeparator)
+{
+    return parseFloat(text, value, decimalSeparator);
 }
 
 int toInt(const std::string &text)
@@ -337,13 +341,13 @@ std::string formatFixed(double value, int decimals, int precision)
     precision = std::clamp(precision, 1, kMaxPow10 - 1);
     const double a = std::fabs(value);
     if (a >= kPow10[precision]) // more whole digits than `precision`
-        return generalText(value, precision);
+        return generalText(value, precision, g_settings.decimalSeparator);
 
     std::string text = fixedText(a, decimals);
     const std::size_t point = text.find('.');
     const std::size_t whole = point == std::string::npos ? text.size() : point;
     if (whole > static_cast<std::size_t>(precision)) // rounding added a digit
-        return generalText(value, precision);
+        return generalText(value, precision, g_settings.decimalSeparator);
     if (point != std::string::npos)
         text[point] = g_settings.decimalSeparator;
     // A result that rounds to zero carries no sign.
@@ -363,7 +367,12 @@ std::string formatPattern(const std::string &pattern, double value)
 
 std::string formatGeneral(double value)
 {
-    return generalText(value, kGeneralDigits);
+    return generalText(value, kGeneralDigits, g_settings.decimalSeparator);
+}
+
+std::string formatGeneral(double value, char decimalSeparator)
+{
+    return generalText(value, kGeneralDigits, decimalSeparator);
 }
 
 std::string formatInt(long long value)

@@ -21,6 +21,9 @@ void setFormatSettings(char decimalSeparator, char thousandSeparator);
 // "\"<text>\" is an invalid float" (resp. "... is an invalid integer").
 double toDouble(const std::string &text);
 bool tryToDouble(const std::string &text, double &value);
+// The same with a separator of the caller's, whatever the one in force: for
+// files whose format fixes it.
+bool tryToDouble(const std::string &text, double &value, char decimalSeparator);
 int toInt(const std::string &text);            // 32-bit, decimal (and $hex)
 bool tryToInt(const std::string &text, int &value);
 
@@ -37,6 +40,7 @@ std::string formatPattern(const std::string &pattern, double value);
 // General format: up to 15 significant digits, shortest form, no trailing
 // zeros; plain notation for ordinary magnitudes, exponent form otherwise.
 std::string formatGeneral(double value);
+std::string formatGeneral(double value, char decimalSeparator);
 
 // Plain decimal integer.
 std::string formatInt(long long value);

@@ -286,6 +286,19 @@ TEST_F(CommaSeparator, FormattingWritesTheSeparatorInForce)
     EXPECT_EQ(formatFixed(2.5e15, 2), "2,5E15");
 }
 
+// A file format that fixes its separator reads and writes it whatever the
+// one in force.
+TEST_F(CommaSeparator, AGivenSeparatorOverridesTheOneInForce)
+{
+    double value = 0;
+    EXPECT_TRUE(tryToDouble(" -1.25E+001 ", value, '.'));
+    EXPECT_EQ(value, -12.5);
+    EXPECT_FALSE(tryToDouble("1,5", value, '.'));
+    EXPECT_EQ(formatGeneral(-0.6, '.'), "-0.6");
+    EXPECT_EQ(formatGeneral(1.5e-6, '.'), "1.5E-6");
+    EXPECT_EQ(formatGeneral(0.25), "0,25"); // the setting itself is untouched
+}
+
 TEST(NumbersFlags, ConversionsRaiseNoFloatingPointFlag)
 {
     // A conversion inside a checked computation must not look like its error.

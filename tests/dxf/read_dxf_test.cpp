@@ -1,0 +1,227 @@
+// The DXF line scanner: which polylines, vertices and circles it keeps from a
+// drawing, and where it stops. Each case is a small drawing described by what
+// the scanner keeps, "[layer x,y; ...]" per polyline and "(x,y r)" per pile.
+#include "dxf/read_dxf.h"
+
+#include "platform/core/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::string join(const Lines &lines, const std::string &eol = "\n")
+{
+    std::string out;
+    for (const std::string &l : lines)
+        out += l + eol;
+    return out;
+}
+
+Lines operator+(Lines a, const Lines &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+Lines vertex(const std::string &layer, const std::string &x, const std::string &y)
+{
+    return {"  0", "VERTEX", "  8", layer, " 10", x, " 20", y, " 30", "0.0"};
+}
+
+Lines polyline(const std::string &layer, const Lines &vertices)
+{
+    return Lines{"  0", "POLYLINE", "  8", layer, " 66", "1", " 10", "0.0", " 20", "0.0", " 30",
+                 "0.0"} +
+           vertices + Lines{"  0", "SEQEND"};
+}
+
+Lines circle(const std::string &layer, const std::string &x, const std::string &y,
+             const std::string &r)
+{
+    return {"  0", "CIRCLE", "  8", layer, " 10", x, " 20", y, " 30", "0.0", " 40", r};
+}
+
+const Lines square = polyline("P1", vertex("P1", "0", "0") + vertex("P1", "0", "2") +
+                                        vertex("P1", "2", "2") + vertex("P1", "2", "0"));
+const Lines twoPiles = circle("PALO", "0.5", "1", "0.3") + circle("PALO", "1.5", "1", "0.3");
+const Lines header = {"  0", "SECTION", "  2", "ENTITIES"};
+const Lines footer = {"  0", "ENDSEC", "  0", "EOF"};
+
+std::string n(double v)
+{
+    return platform::formatGeneral(v, '.');
+}
+
+std::string describe(const TReadDXF &r)
+{
+    std::string out;
+    for (const TPoligonoSingolo &p : r.poligoni) {
+        out += "[";
+        for (std::size_t k = 0; k < p.size(); ++k)
+            out += (k ? "; " : "") + p[k].layer + " " + n(p[k].x) + "," + n(p[k].y);
+        out += "]";
+    }
+    for (const TVertex &c : r.cerchi_pali)
+        out += "(" + n(c.x) + "," + n(c.y) + " " + n(c.raggio) + ")";
+    return out;
+}
+
+struct Case {
+    const char *name;
+    std::string text;
+    bool complete; // read to the end
+    std::string kept;
+};
+
+void PrintTo(const Case &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class Scanner : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Scanner, KeepsWhatTheRulesSay)
+{
+    const Case &c = GetParam();
+    TReadDXF r;
+    EXPECT_EQ(r.leggi_testo(c.text), c.complete);
+    EXPECT_EQ(describe(r), c.kept);
+}
+
+const std::string squareAndPiles = "[P1 0,0; P1 0,2; P1 2,2; P1 2,0](0.5,1 0.3)(1.5,1 0.3)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, Scanner,
+    ::testing::Values(
+        Case{"SquareAndTwoPiles", join(header + square + twoPiles + footer), true, squareAndPiles},
+        Case{"CrLfLineEnds", join(header + square + twoPiles + footer, "\r\n"), true,
+             squareAndPiles},
+        Case{"CrLineEnds", join(header + square + twoPiles + footer, "\r"), true, squareAndPiles},
+        Case{"LastLineWithoutEnd",
+             join({"0", "CIRCLE", "8", "PALO", "10", "1", "20", "2", "40"}) + "0.25", true,
+             "(1,2 0.25)"},
+        Case{"BlanksAndControlCharactersTrimmed",
+             join({" \t 0", "\tPOLYLINE \x01", "  0", " VERTEX\t", "8", " P1 ", "10\t",
+                   "  1.5\x0b", " 20", "-2.5", "30", "0", "0", "SEQEND"}),
+             true, "[P1 1.5,-2.5]"},
+        Case{"LowerCaseKeywordsAndLayers",
+             join({"0", "polyline", "0", "vertex", "8", "p1", "10", "1", "20", "2", "30", "0",
+                   "0", "seqend", "0", "circle", "8", "Palo", "10", "3", "20", "4", "40",
+                   "0.5"}),
+             true, "[p1 1,2](3,4 0.5)"},
+        Case{"LaterVertexOnAnotherLayerStaysAsZero",
+             join(polyline("P1", vertex("P1", "1", "1") + vertex("ALTRO", "5", "5") +
+                                     vertex("P1", "3", "1"))),
+             true, "[P1 1,1;  0,0; P1 3,1]"},
+        Case{"FirstVertexOnAnotherLayerIsKeptAsGiven",
+             join(polyline("P1", vertex("ALTRO", "5", "5") + vertex("P1", "3", "1"))), true,
+             "[ 0,0; P1 3,1]"},
+        Case{"CoordinatesBeforeTheLayerLineStay",
+             join({"0", "POLYLINE", "0", "VERTEX", "10", "7", "20", "8", "8", "MURO", "30", "0",
+                   "0", "SEQEND"}),
+             true, "[ 7,8]"},
+        Case{"SeveralPolylinesAndCirclesOnOtherLayers",
+             join(header + polyline("QUOTE", vertex("QUOTE", "-3", "-3") + vertex("QUOTE", "3", "3")) +
+                  circle("ASSI", "0", "0", "9") + square + circle("PALO", "0.5", "1", "0.3") +
+                  circle("TESTO", "4", "4", "1") + polyline("P1", vertex("P1", "9", "9")) +
+                  circle("PALO", "1.5", "1", "0.3") + footer),
+             true,
+             "[ 0,0;  0,0][P1 0,0; P1 0,2; P1 2,2; P1 2,0][P1 9,9](0.5,1 0.3)(1.5,1 0.3)"},
+        Case{"CircleInsideAPolylineIsIgnored",
+             join(polyline("P1", vertex("P1", "1", "1") + circle("PALO", "5", "5", "1") +
+                                     vertex("P1", "2", "2"))),
+             true, "[P1 1,1; P1 2,2]"},
+        Case{"LwpolylineLineAndArcAreIgnored",
+             join({"0", "LWPOLYLINE", "8", "P1", "90", "2", "10", "0", "20", "0", "10", "1",
+                   "20", "1", "0", "LINE", "8", "PALO", "10", "0", "20", "0", "11", "1", "21",
+                   "1", "0", "ARC", "8", "PALO", "10", "0", "20", "0", "40", "1", "50", "0",
+                   "51", "90"}),
+             true, ""},
+        Case{"BulgeAndClosedFlagAreNotRead",
+             join({"0", "POLYLINE", "8", "P1", "70", "1", "0", "VERTEX", "8", "P1", "42", "1.0",
+                   "10", "1", "20", "0", "30", "0", "0", "VERTEX", "8", "P1", "10", "0", "20",
+                   "1", "30", "0", "0", "SEQEND"}),
+             true, "[P1 1,0; P1 0,1]"},
+        Case{"ValuesBeforeACircleLayerAreDropped",
+             join({"0", "CIRCLE", "10", "7", "8", "PALO", "20", "2", "40", "0.5"}), true,
+             "(0,2 0.5)"},
+        Case{"RadiusEndsACircleWithoutLayer",
+             join({"0", "CIRCLE", "10", "1", "40", "1", "8", "PALO", "10", "5"}), true, ""},
+        Case{"GroupCodeNotAnIntegerIgnoresItsValue",
+             join({"0", "CIRCLE", "8", "PALO", "1O", "5", "20", "2", "40", "0.5"}), true,
+             "(0,2 0.5)"},
+        Case{"DecimalCommaStopsKeepingWhatCameBefore",
+             join(header + square + circle("PALO", "0.5", "1", "0.3") +
+                  circle("PALO", "1,5", "1", "0.3") + circle("PALO", "3", "3", "1")),
+             false, "[P1 0,0; P1 0,2; P1 2,2; P1 2,0](0.5,1 0.3)(0,0 0)"},
+        Case{"NotANumberInAVertexStopsThere",
+             join(polyline("P1", vertex("P1", "1", "1") + vertex("P1", "2", "abc") +
+                                     vertex("P1", "3", "3"))),
+             false, "[P1 1,1; P1 2,0]"},
+        Case{"ExponentFormsAsWeWriteThem",
+             join(polyline("P1", vertex("P1", " 1.5000000000000000E+000",
+                                        "-7.5000000000000000E-001"))),
+             true, "[P1 1.5,-0.75]"}),
+    [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
+
+TEST(ScannerStop, TellsTheLineAndTheValue)
+{
+    TReadDXF r;
+    ASSERT_FALSE(r.leggi_testo(join({"0", "CIRCLE", "8", "PALO", "10", "1,5"}, "\r\n")));
+    EXPECT_EQ(r.interruzione.motivo, TReadDXF::Interruzione::Motivo::valore_non_numerico);
+    EXPECT_EQ(r.interruzione.riga, 6);
+    EXPECT_EQ(r.interruzione.testo, "1,5");
+}
+
+TEST(ScannerStop, ANumberIsReadWithPointWhateverTheSeparatorInForce)
+{
+    platform::setFormatSettings(',', '.');
+    TReadDXF r;
+    const bool read = r.leggi_testo(join(circle("PALO", "1.25", "-2", "0.3")));
+    platform::setFormatSettings('.', ',');
+    EXPECT_TRUE(read);
+    EXPECT_EQ(describe(r), "(1.25,-2 0.3)");
+}
+
+TEST(ScannerFile, AMissingFileEmptiesTheListsAndAnswersFalse)
+{
+    TReadDXF r;
+    ASSERT_TRUE(r.leggi_testo(join(square + twoPiles)));
+    EXPECT_FALSE(r.leggi_dxf("/nonexistent/folder/disegno.dxf"));
+    EXPECT_EQ(r.interruzione.motivo, TReadDXF::Interruzione::Motivo::file_non_aperto);
+    EXPECT_EQ(describe(r), "");
+}
+
+// A read replaces polylines and piles; the second kind of circle is only added to.
+TEST(ScannerFile, AReadReplacesPolylinesAndPilesButAddsStrands)
+{
+    TReadDXF r;
+    ASSERT_TRUE(r.leggi_testo(join(square + twoPiles + circle("trefoli", "1", "1", "0.01"))));
+    ASSERT_TRUE(r.leggi_testo(join(circle("PALO", "3", "3", "1") +
+                                   circle("TREFOLI", "2", "2", "0.01"))));
+    EXPECT_EQ(describe(r), "(3,3 1)");
+    ASSERT_EQ(r.cerchi_trefoli.size(), 2u);
+    EXPECT_EQ(r.cerchi_trefoli[0].layer, "trefoli");
+    EXPECT_EQ(r.cerchi_trefoli[1].x, 2);
+}
+
+// A drawing written by another program (dxflib's R12 writer): a dimension
+// frame on "QUOTE", the five-vertex outline on "P1", three piles, a circle
+// and a line on other layers or of another kind.
+TEST(ScannerFile, ReadsAnR12DrawingOfAnotherProgram)
+{
+    TReadDXF r;
+    ASSERT_TRUE(r.leggi_dxf(VARNOK_DXF_FIXTURES "/dxflib_r12.dxf"));
+    // The frame's vertices lie on another layer: kept, but empty and at 0,0.
+    EXPECT_EQ(describe(r), "[ 0,0;  0,0;  0,0;  0,0]"
+                           "[P1 -1.2,-0.9; P1 -1.2,0.9; P1 0.6,1.5; P1 1.8,0; P1 0.6,-1.5]"
+                           "(-0.6,-0.3 0.3)(-0.6,0.45 0.3)(0.75,0 0.4)");
+}
+
+} // namespace

@@ -1,0 +1,21 @@
+// The DXF line scanner on any bytes: no crash, hang or leak, and what it keeps
+// stays consistent with the lists it fills.
+#include "dxf/read_dxf.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    TReadDXF lettore;
+    const bool letto = lettore.leggi_testo(
+        std::string_view(reinterpret_cast<const char *>(data), size));
+    if (letto != (lettore.interruzione.motivo == TReadDXF::Interruzione::Motivo::nessuno))
+        std::abort();
+    for (const TVertex &c : lettore.cerchi_pali)
+        if (c.cod8 != 8)
+            std::abort(); // a circle enters the pile list only by its layer line
+    return 0;
+}

@@ -1,0 +1,427 @@
+// DXF exchange through the real window: "carica DXF" fills the custom layout's
+// grids or, when the drawing cannot give a pile cap, says why and changes
+// nothing; "salva DXF" and "Save DXF" write the footing of the last run of
+// their kind, refuse otherwise, and never leave a half-written file behind.
+#include "design/design_state.h"
+#include "dxf/read_dxf.h"
+#include "main/program.h"
+#include "main/unit1.h"
+#include "main/unit4.h"
+#include "main/unit5.h"
+#include "main/unit6.h"
+#include "main/unit7.h"
+#include "platform/core/numbers.h"
+#include "support/print_qstring.h"
+#include "support/scripted_ui.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <vector>
+
+namespace {
+
+using Texts = std::vector<QString>;
+
+QByteArray contents(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void write(const QString &file, const QByteArray &bytes)
+{
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// Drawings in the R12 layout, as small as the scanner needs.
+QByteArray vertex(const char *layer, const char *x, const char *y)
+{
+    return QByteArray("  0\nVERTEX\n  8\n") + layer + "\n 10\n" + x + "\n 20\n" + y + "\n 30\n0.0\n";
+}
+
+QByteArray polyline(const char *layer, const QByteArray &vertices)
+{
+    return QByteArray("  0\nPOLYLINE\n  8\n") + layer + "\n 66\n1\n" + vertices + "  0\nSEQEND\n";
+}
+
+QByteArray circle(const char *layer, const char *x, const char *y, const char *r)
+{
+    return QByteArray("  0\nCIRCLE\n  8\n") + layer + "\n 10\n" + x + "\n 20\n" + y +
+           "\n 30\n0.0\n 40\n" + r + "\n";
+}
+
+QByteArray drawing(const QByteArray &entities)
+{
+    return "  0\nSECTION\n  2\nENTITIES\n" + entities + "  0\nENDSEC\n  0\nEOF\n";
+}
+
+const QByteArray square =
+    polyline("P1", vertex("P1", "0", "0") + vertex("P1", "0", "2") + vertex("P1", "2", "2") +
+                       vertex("P1", "2", "0"));
+const QByteArray twoPiles = circle("PALO", "0.5", "1", "0.3") + circle("PALO", "1.5", "1", "0.3");
+
+// The clockwise cap of the committed fixture written by dxflib: its five
+// vertices, and three piles as x, y, diameter.
+const std::vector<Texts> fixtureOutline{
+    {"1", "-1.2", "-0.9"}, {"2", "-1.2", "0.9"}, {"3", "0.6", "1.5"},
+    {"4", "1.8", "0"},     {"5", "0.6", "-1.5"}, {"", "-1.2", "-0.9"}};
+const std::vector<Texts> fixturePiles{
+    {"1", "-0.6", "-0.3", "0.6"}, {"2", "-0.6", "0.45", "0.6"}, {"3", "0.75", "0", "0.8"}};
+
+class DxfExchange : public ::testing::Test {
+protected:
+    ScriptedUi ui;
+    ScriptedUi::Install install{ui};
+    Session session;
+    Windows &w = session.windows();
+    TForm1 &form = *w.Form1;
+    DesignState &state = session.state();
+    QTemporaryDir folder;
+
+    QString file(const char *name) const { return folder.filePath(QString::fromLatin1(name)); }
+
+    void import(const QString &name)
+    {
+        ui.fileNames.push_back(name);
+        form.Button2->click();
+    }
+    void exportPileCap(const QString &name)
+    {
+        ui.fileNames.push_back(name);
+        form.Button3->click();
+    }
+    void exportShallow(const QString &name)
+    {
+        ui.fileNames.push_back(name);
+        form.Button5->click();
+    }
+
+    static std::vector<Texts> rows(const platform::StringGrid &grid, int columns)
+    {
+        std::vector<Texts> out;
+        for (int r = 1; r < grid.rowCount(); ++r) {
+            Texts row;
+            for (int c = 0; c < columns; ++c)
+                row.push_back(grid.cell(c, r));
+            out.push_back(row);
+        }
+        return out;
+    }
+
+    // Everything an import may change.
+    Texts snapshot() const
+    {
+        Texts out{form.Cb_num_pali->text(), form.E_vertici->text(), form.E_pali->text()};
+        for (const auto &row : rows(*form.StringGrid2, 3))
+            out.insert(out.end(), row.begin(), row.end());
+        out.push_back("|");
+        for (const auto &row : rows(*form.StringGrid3, 4))
+            out.insert(out.end(), row.begin(), row.end());
+        return out;
+    }
+
+    // The custom cap of the fixture typed into the grids, and run.
+    void runFixtureCap()
+    {
+        form.Cb_num_pali->setText("custom");
+        form.E_vertici->setText("5");
+        form.E_verticiEditingDone(form.E_vertici);
+        form.E_pali->setText("3");
+        form.E_paliEditingDone(form.E_pali);
+        for (int i = 1; i <= 5; ++i)
+            for (int c = 1; c <= 2; ++c)
+                form.StringGrid2->setCell(c, i, fixtureOutline[std::size_t(i - 1)][std::size_t(c)]);
+        for (int i = 1; i <= 3; ++i)
+            for (int c = 1; c <= 3; ++c)
+                form.StringGrid3->setCell(c, i, fixturePiles[std::size_t(i - 1)][std::size_t(c)]);
+        runPileCap();
+    }
+
+    void runPileCap()
+    {
+        w.Form5->Ed_bx->setText("0.5");
+        w.Form5->Ed_by->setText("0.5");
+        form.CB_selezione->setChecked(true);
+        form.Ed_num_comb->setText("1");
+        form.Ed_num_combEditingDone(form.Ed_num_comb);
+        int c = 1;
+        for (const char *text : {"0", "K", "", "", "1000", "", "", "SLU", "0.8"})
+            form.StringGrid1->setCell(c++, 1, QString::fromLatin1(text));
+        form.Button1->click();
+    }
+
+    void runShallow()
+    {
+        w.Form6->RadioButton3->setChecked(true);
+        form.CB_processa->setChecked(true);
+        form.Ed_n_comb_superf->setText("1");
+        form.Ed_n_comb_superfEditingDone(form.Ed_n_comb_superf);
+        int c = 2;
+        for (const char *text : {"c1", "0", "0", "1000", "0", "0", "SLU", "2", "3", "0.5"})
+            form.StringGrid6->setCell(c++, 1, QString::fromLatin1(text));
+        form.Button4->click();
+    }
+};
+
+// --- import ---
+
+TEST_F(DxfExchange, ImportFillsTheCustomLayout)
+{
+    write(file("quadrato.dxf"), drawing(square + twoPiles));
+    import(file("quadrato.dxf"));
+
+    EXPECT_TRUE(ui.texts("message").isEmpty());
+    EXPECT_EQ(ui.shown.at(0).kind, "open");
+    EXPECT_EQ(ui.shown.at(0).text, "Prog files(*.dxf)|*.dxf");
+    EXPECT_EQ(form.Cb_num_pali->text(), "custom");
+    EXPECT_EQ(form.E_vertici->text(), "4");
+    EXPECT_EQ(form.E_pali->text(), "2");
+    EXPECT_EQ(rows(*form.StringGrid2, 3),
+              (std::vector<Texts>{{"1", "0", "0"}, {"2", "0", "2"}, {"3", "2", "2"},
+                                  {"4", "2", "0"}, {"", "0", "0"}}));
+    EXPECT_EQ(rows(*form.StringGrid3, 4),
+              (std::vector<Texts>{{"1", "0.5", "1", "0.6"}, {"2", "1.5", "1", "0.6"}}));
+    EXPECT_EQ(form.StringGrid3->cell(3, 0), "Dpalo"); // titles untouched
+}
+
+// The outline is the last polyline whose first vertex lies on "P1".
+TEST_F(DxfExchange, ImportTakesTheLastOutlineStartingOnP1)
+{
+    const QByteArray first = polyline("P1", vertex("P1", "9", "9") + vertex("P1", "9", "8") +
+                                                vertex("P1", "8", "8"));
+    const QByteArray second = polyline("p1", vertex("p1", "1", "1") + vertex("TESTO", "5", "5") +
+                                                 vertex("P1", "3", "1"));
+    const QByteArray notStartingOnP1 =
+        polyline("P1", vertex("QUOTE", "7", "7") + vertex("P1", "6", "6") + vertex("P1", "6", "7"));
+    write(file("tre.dxf"), drawing(first + circle("ALTRO", "0", "0", "5") + second +
+                                   notStartingOnP1 + circle("PALO", "2", "2", "0.25")));
+    import(file("tre.dxf"));
+
+    EXPECT_TRUE(ui.texts("message").isEmpty());
+    EXPECT_EQ(rows(*form.StringGrid2, 3), (std::vector<Texts>{{"1", "1", "1"},
+                                                              {"2", "0", "0"},
+                                                              {"3", "3", "1"},
+                                                              {"", "1", "1"}}));
+    EXPECT_EQ(rows(*form.StringGrid3, 4), (std::vector<Texts>{{"1", "2", "2", "0.5"}}));
+}
+
+TEST_F(DxfExchange, ImportOfADrawingByAnotherProgram)
+{
+    import(VARNOK_DXF_FIXTURES "/dxflib_r12.dxf");
+    EXPECT_TRUE(ui.texts("message").isEmpty());
+    EXPECT_EQ(form.E_vertici->text(), "5");
+    EXPECT_EQ(rows(*form.StringGrid2, 3), fixtureOutline);
+    EXPECT_EQ(form.E_pali->text(), "3");
+    EXPECT_EQ(rows(*form.StringGrid3, 4), fixturePiles);
+}
+
+// The run reads the grids with '.', so the import writes '.' even while a
+// user's ',' is in force (before any run has set '.').
+TEST_F(DxfExchange, ImportWritesPointsWhateverTheSeparatorInForce)
+{
+    platform::setFormatSettings(',', '.');
+    write(file("quadrato.dxf"), drawing(square + circle("PALO", "1.25", "-0.5", "0.3")));
+    import(file("quadrato.dxf"));
+    EXPECT_EQ(rows(*form.StringGrid3, 4), (std::vector<Texts>{{"1", "1.25", "-0.5", "0.6"}}));
+    runPileCap();
+    platform::setFormatSettings('.', ',');
+    EXPECT_TRUE(ui.texts("message").isEmpty()) << ui.texts("message").join("\n").toStdString();
+    EXPECT_TRUE(ui.texts("error").isEmpty()) << ui.texts("error").join("\n").toStdString();
+    ASSERT_EQ(state.pali.n, 1);
+    EXPECT_EQ(state.pali.x[1], 1.25);
+    EXPECT_EQ(state.pali.diam[1], 0.6);
+}
+
+// A cancelled dialog or a drawing that cannot give a pile cap changes
+// nothing; each case but the cancel says why in one message.
+TEST_F(DxfExchange, ImportThatCannotGiveAPileCapChangesNothing)
+{
+    write(file("quadrato.dxf"), drawing(square + twoPiles));
+    import(file("quadrato.dxf"));
+    form.Cb_num_pali->setText("4");
+    const Texts before = snapshot();
+    ui.clear();
+
+    struct Case {
+        const char *name;
+        QByteArray drawing; // empty: no file of that name
+        const char *said;   // part of the one message; empty for none
+    };
+    const std::vector<Case> cases = {
+        {"cancelled", "cancel", ""},
+        {"missing file", "", "Impossibile leggere il file DXF"},
+        {"outline as LWPOLYLINE",
+         drawing("  0\nLWPOLYLINE\n  8\nP1\n 90\n2\n 10\n0\n 20\n0\n 10\n1\n 20\n1\n" + twoPiles),
+         "nessuna polilinea sul layer P1"},
+        {"no pile", drawing(square + circle("ALTRO", "1", "1", "0.3")),
+         "nessun cerchio sul layer PALO"},
+        {"nothing at all", drawing(""),
+         "nessuna polilinea sul layer P1 (contorno della suola) e nessun cerchio sul layer PALO"},
+        {"decimal comma", drawing(square + circle("PALO", "1,5", "1", "0.3")),
+         "alla riga 58 il valore \"1,5\" non è un numero"},
+    };
+    for (const Case &c : cases) {
+        ui.clear();
+        const QString name = file(c.name);
+        if (c.drawing == "cancel") {
+            ui.fileNames.push_back(std::nullopt);
+            form.Button2->click();
+        } else {
+            if (!c.drawing.isEmpty())
+                write(name, c.drawing);
+            import(name);
+        }
+        const QStringList said = ui.texts("message");
+        if (*c.said) {
+            ASSERT_EQ(said.size(), 1) << c.name;
+            EXPECT_TRUE(said[0].contains(QString::fromUtf8(c.said))) << c.name << ": " << said[0].toStdString();
+        } else {
+            EXPECT_TRUE(said.isEmpty()) << c.name;
+        }
+        EXPECT_EQ(snapshot(), before) << c.name;
+    }
+}
+
+// --- export ---
+
+TEST_F(DxfExchange, ExportRefusedWithoutARunOfItsKind)
+{
+    exportPileCap(file("a.dxf"));
+    exportShallow(file("b.dxf"));
+    EXPECT_EQ(ui.texts("message"),
+              (QStringList{"Nessun plinto su pali da esportare: eseguire prima il calcolo del "
+                           "plinto su pali (CALCOLA).",
+                           "Nessun plinto superficiale da esportare: eseguire prima il calcolo "
+                           "del plinto superficiale (Calcola)."}));
+    EXPECT_TRUE(ui.texts("save").isEmpty()) << "no file is asked for";
+
+    // A shallow run leaves its rectangle in the shared outline: no pile cap.
+    runShallow();
+    ui.clear();
+    exportPileCap(file("a.dxf"));
+    ASSERT_EQ(ui.texts("message").size(), 1);
+    EXPECT_TRUE(ui.texts("message")[0].startsWith("Nessun plinto su pali"));
+    EXPECT_FALSE(QFile::exists(file("a.dxf")));
+
+    runFixtureCap();
+    ui.clear();
+    exportShallow(file("b.dxf"));
+    ASSERT_EQ(ui.texts("message").size(), 1);
+    EXPECT_TRUE(ui.texts("message")[0].startsWith("Nessun plinto superficiale"));
+    EXPECT_FALSE(QFile::exists(file("b.dxf")));
+}
+
+// What "salva DXF" writes, "carica DXF" reads back as the same cap.
+TEST_F(DxfExchange, ExportThenImportGivesBackTheCustomCap)
+{
+    runFixtureCap();
+    ASSERT_EQ(state.plan, DesignState::PlanKind::PileCapCustom);
+    ui.clear();
+    exportPileCap(file("plinto.dxf"));
+    EXPECT_TRUE(ui.texts("message").isEmpty()) << ui.texts("message").join("\n").toStdString();
+    EXPECT_EQ(ui.texts("save"), QStringList{"Prog files(*.dxf)|*.dxf"});
+
+    form.E_pali->setText("1");
+    form.E_paliEditingDone(form.E_pali);
+    form.E_vertici->setText("3");
+    form.E_verticiEditingDone(form.E_vertici);
+    import(file("plinto.dxf"));
+    EXPECT_EQ(rows(*form.StringGrid2, 3), fixtureOutline);
+    EXPECT_EQ(rows(*form.StringGrid3, 4), fixturePiles);
+}
+
+// A fixed layout stores its closing vertex: written once, not twice, and the
+// piles take the diameter of the field.
+TEST_F(DxfExchange, ExportOfAFixedLayout)
+{
+    form.Cb_num_pali->setText("4");
+    runPileCap();
+    ASSERT_EQ(state.suola.n, 5);
+    exportPileCap(file("quattro.dxf"));
+    // The layout shown now does not matter: the run's own is drawn.
+    form.Cb_num_pali->setText("custom");
+    exportPileCap(file("ancora.dxf"));
+    EXPECT_EQ(contents(file("ancora.dxf")), contents(file("quattro.dxf")));
+
+    TReadDXF r;
+    ASSERT_TRUE(r.leggi_dxf(file("quattro.dxf").toStdString()));
+    ASSERT_EQ(r.poligoni.size(), 1u);
+    ASSERT_EQ(r.poligoni[0].size(), 4u);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(r.poligoni[0][std::size_t(k)].x, state.suola.x[std::size_t(k + 1)]);
+        EXPECT_EQ(r.poligoni[0][std::size_t(k)].y, state.suola.y[std::size_t(k + 1)]);
+    }
+    ASSERT_EQ(r.cerchi_pali.size(), 4u);
+    for (const TVertex &c : r.cerchi_pali)
+        EXPECT_EQ(c.raggio, 0.16);
+    const QByteArray text = contents(file("quattro.dxf"));
+    EXPECT_TRUE(text.startsWith("  0\r\nSECTION\r\n  2\r\nHEADER\r\n"));
+    EXPECT_TRUE(text.endsWith("ENDSEC\r\n  0\r\nEOF\r\n"));
+}
+
+TEST_F(DxfExchange, ShallowExportWithColumnTwoWhenItsBoxIsChecked)
+{
+    runShallow();
+    ASSERT_EQ(state.plan, DesignState::PlanKind::Shallow);
+    exportShallow(file("suola.dxf"));
+    TReadDXF r;
+    ASSERT_TRUE(r.leggi_dxf(file("suola.dxf").toStdString()));
+    ASSERT_EQ(r.poligoni.size(), 2u);
+    EXPECT_EQ(r.poligoni[0].size(), 5u);
+    EXPECT_EQ(r.poligoni[0][0].x, 1.0); // the 2 x 3 slab
+    EXPECT_EQ(r.poligoni[0][0].y, -1.5);
+    EXPECT_EQ(r.poligoni[0][4].x, 1.0);
+
+    w.Form7->CB_pilastro2->setChecked(true);
+    runShallow();
+    ui.clear();
+    exportShallow(file("suola.dxf")); // replaced without a question
+    EXPECT_TRUE(ui.texts("dialog").isEmpty());
+    ASSERT_TRUE(r.leggi_dxf(file("suola.dxf").toStdString()));
+    ASSERT_EQ(r.poligoni.size(), 3u);
+    EXPECT_EQ(r.poligoni[2][0].x, state.pilastro2.x[1]);
+}
+
+TEST_F(DxfExchange, ExportThatCannotWriteSaysWhy)
+{
+    runFixtureCap();
+    ui.clear();
+    exportPileCap(file("nessuna_cartella/plinto.dxf"));
+    ASSERT_EQ(ui.texts("message").size(), 1);
+    EXPECT_TRUE(ui.texts("message")[0].startsWith("Errore durante il salvataggio del file DXF"))
+        << ui.texts("message")[0].toStdString();
+}
+
+// The export is stopped by the system in the middle of writing (a file size
+// limit kills the process): the drawing saved before is still whole.
+TEST_F(DxfExchange, ExportKilledMidWriteLeavesTheOldFileWhole)
+{
+    runFixtureCap();
+    exportPileCap(file("plinto.dxf"));
+    const QByteArray old = contents(file("plinto.dxf"));
+    ASSERT_GT(old.size(), 8000);
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit limit{4000, 4000};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        state.pali.x[1] = 99; // a different drawing, should it ever land
+        exportPileCap(file("plinto.dxf"));
+        _exit(0); // not reached: the limit ends the process while it writes
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the export was not stopped";
+    EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+    EXPECT_EQ(contents(file("plinto.dxf")), old);
+}
+
+} // namespace
