@@ -9,5 +9,8 @@ int parseCount(const std::string &text)
     if (n < 0)
         throw platform::ConversionError("\"" + text +
                                         "\" non è un numero valido: serve un intero da 0 in su");
+    if (n > kMaxCount)
+        throw platform::ConversionError("\"" + text + "\" è troppo grande: al massimo " +
+                                        std::to_string(kMaxCount));
     return n;
 }

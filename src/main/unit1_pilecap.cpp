@@ -5,7 +5,9 @@
 // punching dialog's data.
 #include "design/design_state.h"
 #include "design/geometry.h"
+#include "design/counts.h"
 #include "main/unit1.h"
+#include "main/unit1_ranges.h"
 #include "main/unit_texts.h"
 #include "main/unit2.h"
 #include "main/unit3.h"
@@ -92,6 +94,52 @@ template <typename T>
 T at(const std::vector<T> &v, int i)
 {
     return i >= 0 && std::size_t(i) < v.size() ? v[std::size_t(i)] : T{};
+}
+
+const QString kPagePali = QStringLiteral("pagina SU PALI");
+
+// Every field the run reads that has a physical range. Loads, the column's
+// eccentricities and the cap's rotation keep their signs and are not here.
+// The spacing, diameter and overhang of a fixed layout are hidden and unused
+// for "custom".
+std::vector<GuardedField> pileCapFields(const TForm1 &f, const std::string &layout)
+{
+    const bool custom = layout == "custom";
+    const TForm2 &f2 = *f.windows.Form2;
+    const TForm4 &m = *f.windows.Form4;
+    const TForm5 &p = *f.windows.Form5;
+    const QString materiali = QStringLiteral("finestra Materiali");
+    const QString pilastro = QStringLiteral("finestra Pilastro");
+    const QString diffusa = QStringLiteral("finestra ARMATURA DIFFUSA");
+    const bool widths = f2.CheckBox2->isChecked() && armaturaDiffusa(layout);
+    return {
+        {"n° combinazioni", kPagePali, f.Ed_num_comb->text(), between(0, kMaxCount)},
+        {"bx [m]", pilastro, p.Ed_bx->text(), atLeast(0)},
+        {"by [m]", pilastro, p.Ed_by->text(), atLeast(0)},
+        {"fck", materiali, m.Ed_fck->text(), openBetween(0, 250)},
+        {"γc", materiali, m.Ed_gammac->text(), above(0)},
+        {"fyk", materiali, m.Ed_fyk->text(), above(0)},
+        {"γa", materiali, m.Ed_gammaa->text(), above(0)},
+        {"Copriferro [cm]", materiali, m.Ed_coprif->text(), atLeast(0)},
+        {"u (altezza effettiva di un nodo CCT) [mm]", kPagePali, f.Ed_u->text(), atLeast(0)},
+        {"Ricoprimento palo [m]", kPagePali, f.Ed_ricopr_suola->text(), atLeast(0), !custom},
+        {"Interasse pali [m]", kPagePali, f.Ed_int_pali->text(), above(0), !custom},
+        {"Diametro palo [m]", kPagePali, f.Ed_D_palo->text(), above(0), !custom},
+        {"Lunghezza palo [m]", kPagePali, f.Ed_Lpalo->text(), atLeast(0)},
+        {"Peso palo [kN]", kPagePali, f.Ed_peso_p_tc->text(), atLeast(0),
+         f.RadioButton6->isChecked()},
+        {"diametro di verifica del palo [m]", kPagePali, f.Ed_Dpalo_verifica->text(), above(0),
+         f.CB_Diam_design->isChecked()},
+        {"larghezza di calcolo in X [m]", diffusa, f2.Edit1->text(), above(0), widths},
+        {"larghezza di calcolo in Y [m]", diffusa, f2.Edit2->text(), above(0), widths},
+    };
+}
+
+// The cap thickness of each row to compute.
+std::vector<GuardedColumn> pileCapColumns(const TForm1 &f)
+{
+    return {{"s[m]", QStringLiteral("tabella dei carichi, pagina SU PALI"), f.StringGrid1, 9,
+             above(0)}};
 }
 
 // The checks and outputs of a row marked for the report.
@@ -203,6 +251,10 @@ void TForm1::Button1Click(QObject *)
             return;
         }
     }
+    if (const QString refused = outOfRange(pileCapFields(*this, layout)); !refused.isEmpty()) {
+        avviso(refused);
+        return;
+    }
     const int n0 = platform::toInt(utf8(Ed_num_comb->text()));
     // The rows to compute: all, or the selection kept within the table's
     // combinations (never the title row).
@@ -217,6 +269,10 @@ void TForm1::Button1Click(QObject *)
                                        "di combinazioni.")
                       : QStringLiteral("Selezionare le righe da calcolare oppure spuntare "
                                        "\"Processa tutto\"."));
+        return;
+    }
+    if (const QString refused = outOfRange(pileCapColumns(*this), da, a); !refused.isEmpty()) {
+        avviso(refused);
         return;
     }
 
@@ -303,7 +359,7 @@ void TForm1::Button1Click(QObject *)
     }
     if (!saltate.isEmpty()) {
         avviso(QStringLiteral("Righe non calcolate, tipo di combinazione diverso da SLU e SLV: ") +
-               saltate.join(QStringLiteral(", ")) + QStringLiteral("."));
+               rowList(saltate) + QStringLiteral("."));
         if (int(saltate.size()) == a - da + 1)
             return;
     }

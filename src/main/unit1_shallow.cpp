@@ -5,12 +5,16 @@
 // for the governing combination are pieces of their own, called in order.
 #include "design/design_state.h"
 #include "design/geometry.h"
+#include "design/counts.h"
 #include "main/unit1.h"
+#include "main/unit1_ranges.h"
 #include "main/unit_texts.h"
+#include "main/unit13.h"
 #include "main/unit4.h"
 #include "main/unit5.h"
 #include "main/unit6.h"
 #include "main/unit7.h"
+#include "main/unit9.h"
 #include "platform/core/fperror.h"
 #include "platform/core/numbers.h"
 #include "shallow/bearing_factors.h"
@@ -233,6 +237,112 @@ public:
 private:
     QWidget *m_chart;
 };
+
+} // namespace
+
+// --- the values a footing can have ---
+
+namespace {
+
+const QString kPage = QStringLiteral("pagina SUPERFICIALE");
+const QString kLoads = QStringLiteral("tabella dei carichi, pagina SUPERFICIALE");
+const QString kLayers = QStringLiteral("tabella degli strati, pagina SUPERFICIALE");
+
+// Every field the run reads that has a physical range. Loads, eccentricities
+// and the slope angles β and α keep their signs and are not here.
+std::vector<GuardedField> shallowFields(const TForm1 &f)
+{
+    const TForm4 &m = *f.windows.Form4;
+    const TForm5 &p = *f.windows.Form5;
+    const TForm7 &c = *f.windows.Form7;
+    const TForm9 &computo = *f.windows.Form9;
+    const TForm13 &asse = *f.windows.Form13;
+    const QString materiali = QStringLiteral("finestra Materiali");
+    const QString pilastro = QStringLiteral("finestra Pilastro");
+    const QString aggiunti = QStringLiteral("finestra AGGIUNGI PILASTRI");
+    const bool col2 = c.CB_pilastro2->isChecked(), col3 = c.CB_pilastro3->isChecked(),
+               col4 = c.CB_pilastro4->isChecked();
+    const bool custom = f.MenuItem32->checkMark();
+    const bool settlements = f.CB_cedimenti->isChecked();
+    return {
+        {"n°. combinazioni", kPage, f.Ed_n_comb_superf->text(), between(0, kMaxCount)},
+        {"γsat [kN/m³]", kPage, f.Ed_gamma_sat->text(), above(0)},
+        {"γt [kN/m³]", kPage, f.Ed_gamma_terr->text(), above(0)},
+        {"φ [°]", kPage, f.Ed_fi->text(), fromBelow(0, 90)},
+        {"coesione [kPa]", kPage, f.Ed_coesione->text(), atLeast(0)},
+        {"D [m]", kPage, f.Ed_D->text(), atLeast(0)},
+        {"h magrone [m]", kPage, f.Ed_hmagro->text(), atLeast(0)},
+        {"h riporto [m]", kPage, f.Ed_h_riporto->text(), atLeast(0)},
+        {"γ riporto [kN/m³]", kPage, f.Ed_gamma_riporto->text(), atLeast(0)},
+        {"falda [m]", kPage, f.Ed_h_falda->text(), atLeast(0)},
+        {"agmax/g", kPage, f.Ed_agmax->text(), atLeast(0)},
+        {"ag(g)", kPage, f.Ed_ag->text(), atLeast(0)},
+        {"Diametro barre", kPage, f.CB_barre->text(), above(0)},
+        {"barre aggiuntive in X", kPage, f.CB_nx->text(), atLeast(0)},
+        {"barre aggiuntive in Y", kPage, f.CB_ny->text(), atLeast(0)},
+        {"n° livelli", kPage, f.ED_n_livelli->text(), between(0, kMaxCount), settlements},
+        {"bx [m]", pilastro, p.Ed_bx->text(), atLeast(0)},
+        {"by [m]", pilastro, p.Ed_by->text(), atLeast(0)},
+        {"bx [m] del pilastro 2", aggiunti, c.Ed_bx2->text(), atLeast(0), col2},
+        {"by [m] del pilastro 2", aggiunti, c.Ed_by2->text(), atLeast(0), col2},
+        {"bx [m] del pilastro 3", aggiunti, c.Ed_bx3->text(), atLeast(0), col3},
+        {"by [m] del pilastro 3", aggiunti, c.Ed_by3->text(), atLeast(0), col3},
+        {"bx [m] del pilastro 4", aggiunti, c.Ed_bx4->text(), atLeast(0), col4},
+        {"by [m] del pilastro 4", aggiunti, c.Ed_by4->text(), atLeast(0), col4},
+        {"fck", materiali, m.Ed_fck->text(), openBetween(0, 250)},
+        {"γc", materiali, m.Ed_gammac->text(), above(0)},
+        {"fyk", materiali, m.Ed_fyk->text(), above(0)},
+        {"γa", materiali, m.Ed_gammaa->text(), above(0)},
+        {"Copriferro [cm]", materiali, m.Ed_coprif->text(), atLeast(0)},
+        {"diametro barre superiori X", QStringLiteral("finestra Computo"),
+         computo.CB_diam_barr_sup_X->text(), above(0)},
+        {"diametro barre superiori Y", QStringLiteral("finestra Computo"),
+         computo.CB_diam_barr_sup_Y->text(), above(0)},
+        {"Lx [m]", QStringLiteral("finestra Asse custom"), asse.Ed_lx_cstm->text(), atLeast(0), custom},
+        {"Ly [m]", QStringLiteral("finestra Asse custom"), asse.Ed_ly_cstm->text(), atLeast(0), custom},
+    };
+}
+
+// The sizes in the load table and, with settlements, the soil layers.
+std::vector<GuardedColumn> shallowColumns(const TForm1 &f)
+{
+    std::vector<GuardedColumn> columns = {
+        {"Lx[m]", kLoads, f.StringGrid6, 9, above(0)},
+        {"Ly[m]", kLoads, f.StringGrid6, 10, above(0)},
+        {"s[m]", kLoads, f.StringGrid6, 11, above(0)},
+    };
+    return columns;
+}
+
+std::vector<GuardedColumn> layerColumns(const TForm1 &f)
+{
+    return {
+        {"s[m]", kLayers, f.StringGrid7, 1, atLeast(0), false},
+        {"Es[MPa]", kLayers, f.StringGrid7, 3, above(0), false},
+    };
+}
+
+// The message for the first value no footing can have, before the run
+// touches anything; empty when the run may go on.
+QString refusedInput(const TForm1 &f)
+{
+    const QString field = outOfRange(shallowFields(f));
+    if (!field.isEmpty())
+        return field;
+    const DesignState &s = f.windows.state;
+    int n = 0;
+    if (!platform::tryToInt(f.Ed_n_comb_superf->text().toStdString(), n))
+        return {};
+    const int da = f.CB_processa->isChecked() ? 1 : std::max(s.comb_da, 1);
+    const int a = f.CB_processa->isChecked() ? n : std::min(s.comb_a, n);
+    const QString size = outOfRange(shallowColumns(f), da, a);
+    if (!size.isEmpty() || !f.CB_cedimenti->isChecked())
+        return size;
+    int layers = 0;
+    if (!platform::tryToInt(f.ED_n_livelli->text().toStdString(), layers))
+        return {};
+    return outOfRange(layerColumns(f), 1, layers);
+}
 
 } // namespace
 
@@ -485,6 +595,11 @@ void TForm1::Button4Click(QObject *)
     TForm7 &columns = *windows.Form7;
     platform::setFormatSettings('.', ',');
 
+    if (const QString refused = refusedInput(*this); !refused.isEmpty()) {
+        platform::ui().showMessage(refused);
+        return;
+    }
+
     s.grib_x = s.grib_y = s.slitta_x = s.slitta_y = 0;
     Chart2BubbleSeries1->clear();
     Chart2->showHint = false;
@@ -680,7 +795,7 @@ void TForm1::Button4Click(QObject *)
         platform::ui().showMessage(
             QStringLiteral("Righe non calcolate, tipo di combinazione non riconosciuto "
                            "(SLU, SLV, SLE_qp): ") +
-            skipped.join(QStringLiteral(", ")));
+            rowList(skipped));
 
     bool complete = true;
     {
@@ -708,7 +823,7 @@ void TForm1::Button4Click(QObject *)
         platform::ui().showMessage(
             QStringLiteral("Pressioni SLE: nessuna zona compressa equilibra i carichi "
                            "(risultante fuori dalla suola o trazione) nelle combinazioni: ") +
-            run.noCompressedZone.join(QStringLiteral(", ")));
+            rowList(run.noCompressedZone));
     if (!complete)
         return;
 

@@ -35,6 +35,22 @@ QString steelRatioMessage(const DesignState &s, int q, Direction d)
              fixed(inY ? s.Mx_max_suola : s.My_max_suola, 2));
 }
 
+// A bar count beyond any footing: name the row and the inputs that drive it.
+QString tooManyBarsMessage(const DesignState &s, int q, Direction d)
+{
+    const bool inY = d == Direction::Y;
+    const QString name =
+        std::size_t(q) < s.nome_comb.size() ? QString::fromStdString(s.nome_comb[q]) : QString();
+    return QStringLiteral("Riga %1 (%2): %3 barre in direzione %4, oltre il massimo di %5.\n"
+                          "Controllare s[m] e %6 della riga, il copriferro e il diametro "
+                          "delle barre.")
+        .arg(q)
+        .arg(name, QString::fromStdString(platform::formatGeneral(inY ? s.n_barre_y : s.n_barre_x)),
+             inY ? QStringLiteral("Y") : QStringLiteral("X"),
+             QString::number(shallow::kMaxBars, 'f', 0),
+             inY ? QStringLiteral("Lx[m]") : QStringLiteral("Ly[m]"));
+}
+
 void writeTopMeshCheck(platform::Label *label, bool ok)
 {
     label->setFontColour(platform::bgr::black);
@@ -109,6 +125,12 @@ bool TForm1::shallowRowReinforcement(int q)
     shallow::setMinimumSteel(s, q, Direction::Y);
     shallow::setBarCount(s, Direction::Y, integer(CB_ny->text()), rule);
     StringGrid6->setCell(24, q, fixed(s.n_barre_y, 0));
+    for (Direction d : {Direction::X, Direction::Y}) {
+        if (!((d == Direction::X ? s.n_barre_x : s.n_barre_y) <= shallow::kMaxBars)) {
+            platform::ui().showMessage(tooManyBarsMessage(s, q, d));
+            return false;
+        }
+    }
     shallow::setProvidedSteel(s);
 
     const shallow::SpacingCaptions captions = shallow::setSpacing(s, q);

@@ -19,6 +19,11 @@ namespace shallow {
 // over the width Lx; bars in X are spread over Ly.
 enum class Direction { X, Y };
 
+// The most bars a direction may take: a 100 m mat at 1 mm spacing. Beyond
+// it the inputs describe no footing, and drawing or counting the bars would
+// not end in useful time.
+inline constexpr double kMaxBars = 100000;
+
 // The checked items of the menu "Asse calcolo momenti " and, for "Custom",
 // the distances from the slab edge [m]. The menu keeps one item checked;
 // should several be, the later one in this order wins.

@@ -1,0 +1,54 @@
+#include "main/unit1_ranges.h"
+
+#include "platform/core/numbers.h"
+#include "platform/stringgrid.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kRowsNamed = 20;
+
+QString message(const QString &label, const QString &window, const Range &range)
+{
+    return QString::fromStdString(
+        rangeMessage(label.toStdString(), window.toStdString(), range));
+}
+
+} // namespace
+
+QString outOfRange(const std::vector<GuardedField> &fields)
+{
+    for (const GuardedField &f : fields) {
+        double value = 0;
+        if (f.read && platform::tryToDouble(f.text.toStdString(), value) && !f.range.contains(value))
+            return message(f.label, f.window, f.range);
+    }
+    return {};
+}
+
+QString outOfRange(const std::vector<GuardedColumn> &columns, int firstRow, int lastRow)
+{
+    for (const GuardedColumn &c : columns) {
+        const int last = std::min(lastRow, c.grid->rowCount() - 1);
+        for (int r = std::max(firstRow, 1); r <= last; ++r) {
+            const QString text = c.grid->cell(c.col, r);
+            double value = 0;
+            if (text.trimmed().isEmpty() ? !c.emptyIsZero
+                                         : !platform::tryToDouble(text.toStdString(), value))
+                continue;
+            if (!c.range.contains(value))
+                return message(QStringLiteral("%1 della riga %2").arg(c.label).arg(r), c.window,
+                               c.range);
+        }
+    }
+    return {};
+}
+
+QString rowList(const QStringList &rows)
+{
+    if (rows.size() <= kRowsNamed)
+        return rows.join(QStringLiteral(", "));
+    return rows.mid(0, kRowsNamed).join(QStringLiteral(", ")) +
+           QStringLiteral(" e altre %1").arg(rows.size() - kRowsNamed);
+}
