@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <tuple>
 
 #include <cctype>
 #include <functional>
@@ -279,6 +280,28 @@ INSTANTIATE_TEST_SUITE_P(BothRuns, FieldRanges, ::testing::ValuesIn(cases()),
                                      ch = '_';
                              return name + "_" + std::to_string(info.index);
                          });
+
+// A drawn pile cap of more piles or vertices than any cap holds is refused
+// before its result columns are laid out.
+TEST_F(Ranges, CustomLayoutsOfAbsurdCountsAreRefused)
+{
+    pileCapRow(form);
+    form.Cb_num_pali->setText("custom");
+    for (const auto &[field, text, message] :
+         {std::tuple{form.E_pali, "201", QStringLiteral("n° pali deve essere ≥ 0 e ≤ 200 (pagina SU PALI)")},
+          std::tuple{form.E_vertici, "10001", QStringLiteral("n° vertici deve essere ≥ 0 e ≤ 10000 (pagina SU PALI)")}}) {
+        SCOPED_TRACE(text);
+        form.E_pali->setText("3");
+        form.E_vertici->setText("4");
+        field->setText(text);
+        const Texts before = snapshot(*form.StringGrid1);
+        ui.clear();
+        EXPECT_TRUE(run(false));
+        ASSERT_EQ(ui.texts("message").size(), 1);
+        EXPECT_TRUE(ui.texts("message")[0].startsWith(message)) << ui.texts("message")[0].toStdString();
+        EXPECT_EQ(snapshot(*form.StringGrid1), before);
+    }
+}
 
 // The count fields refuse more than 100,000 combinations at once, and the
 // run refuses a count typed without Enter.
