@@ -198,6 +198,8 @@ struct DesignState {
     std::vector<double> Ly_eff;
     std::vector<double> braccio_x;
     std::vector<double> braccio_y;
+    // The one row whose arms setMomentArms left in braccio_x/_y; none before.
+    std::size_t braccio_riga = std::size_t(-1);
     std::vector<double> A_eff; // [m²]
     std::vector<double> q_amm; // [kPa]
     std::vector<double> q_eq;

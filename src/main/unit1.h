@@ -21,6 +21,8 @@ class TReadDXF;
 // The main window: the pages "SU PALI" (pile caps) and "SUPERFICIALE"
 // (shallow footings), the load tables, the charts and the menus. Controls
 // keep their design names, which the runs and the project files use.
+struct ShallowScreen;
+
 class TForm1 : public platform::Form {
     Q_OBJECT
 public:
@@ -401,6 +403,9 @@ public:
     // criteria only rows with a bearing resistance.
     enum class ShallowRowOutcome : unsigned char { NotComputed, WithoutBearing, Computed };
     std::vector<ShallowRowOutcome> shallowOutcome;
+    // Where a run holds a row's screen-only writes; none outside a run, when
+    // a row piece writes them at once.
+    ShallowScreen *shallowScreen = nullptr;
 
     // The pile-cap run's outputs besides the load table (Button1Click).
     // Chart1 for the current row: the column outline alone, or over it the pile

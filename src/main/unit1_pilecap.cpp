@@ -22,6 +22,7 @@
 #include "platform/core/errors.h"
 #include "platform/core/fperror.h"
 #include "platform/core/numbers.h"
+#include "platform/progress.h"
 
 #include <QFormLayout>
 
@@ -410,12 +411,12 @@ void TForm1::Button1Click(QObject *)
     }
 
     // One result column per pile, "P1", "P2", ...
-    while (StringGrid1->columns().size() > 15)
-        StringGrid1->deleteColumn(15);
-    for (int i = 1; i <= s.pali.n; ++i) {
-        platform::GridColumn column;
-        column.title = QStringLiteral("P%1").arg(i);
-        StringGrid1->addColumn(column);
+    {
+        std::vector<platform::GridColumn> piles(std::size_t(std::max(s.pali.n, 0)));
+        for (std::size_t i = 0; i < piles.size(); ++i)
+            piles[i].title = QStringLiteral("P%1").arg(i + 1);
+        StringGrid1->replaceColumnsFrom(std::min<int>(15, int(StringGrid1->columns().size())),
+                                        piles);
     }
 
     ProgressBar1->show();
@@ -438,6 +439,7 @@ void TForm1::Button1Click(QObject *)
     {
         ChartRefresh refresh{Chart1};
         platform::GridUpdate batch(StringGrid1);
+        platform::ProgressSteps progress(ProgressBar1);
         for (int g = da; g <= a; ++g) {
             if (!calcola[std::size_t(g)])
                 continue;
@@ -487,8 +489,7 @@ void TForm1::Button1Click(QObject *)
             s.reaz_max[std::size_t(g)] = massima;
             s.reaz_min[std::size_t(g)] = minima;
 
-            ProgressBar1->setMaximum(s.n_comb);
-            ProgressBar1->setValue(g);
+            progress.step(g, s.n_comb);
 
             if (relazione)
                 rigaInRelazione(*this, g, layout, custom);

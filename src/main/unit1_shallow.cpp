@@ -7,6 +7,7 @@
 #include "design/geometry.h"
 #include "design/counts.h"
 #include "main/unit1.h"
+#include "main/unit1_shallow_screen.h"
 #include "main/unit1_ranges.h"
 #include "main/unit_texts.h"
 #include "main/unit13.h"
@@ -17,6 +18,7 @@
 #include "main/unit9.h"
 #include "platform/core/fperror.h"
 #include "platform/core/numbers.h"
+#include "platform/progress.h"
 #include "shallow/bearing_factors.h"
 #include "shallow/cedimenti.h"
 #include "shallow/portanza_ec7.h"
@@ -435,27 +437,32 @@ bool shallowRowFirstHalf(TForm1 &f, RunContext &run, int q)
         f.Chart2LineSeries2->addXY(s.suola.x[k], s.suola.y[k]);
 
     // Slab and soil weights.
+    ShallowScreen now;
+    ShallowScreen &screen = f.shallowScreen ? *f.shallowScreen : now;
     s.N_suola = Lx * Ly * sp * gammaCA;
     if (f.CB_peso_suola->isChecked()) {
         if (tipo == "SLU")
             s.N_suola_fatt = 1.3 * s.N_suola;
         else if (tipo == "SLV" || tipo == "SLE_qp")
             s.N_suola_fatt = s.N_suola;
-        f.CB_peso_suola->setText("Considera peso suola  " + fixed(s.N_suola, 2) + " kN");
+        screen.slabWeight = s.N_suola;
     } else {
         s.N_suola_fatt = 0;
-        f.CB_peso_suola->setText(QStringLiteral("Considera peso suola"));
+        screen.slabWeight.reset();
     }
     if (f.CB_peso_terr->isChecked()) {
         const double An = Lx * Ly - s.bx * s.by;
         s.N_terreno = An * run.gammaR * run.hr;
         if (sp < s.D)
             s.N_terreno += (s.D - sp) * An * s.gamma_t;
-        f.CB_peso_terr->setText("Considera peso terreno  " + fixed(s.N_terreno, 2) + " kN");
+        screen.soilWeight = s.N_terreno;
     } else {
         s.N_terreno = 0;
-        f.CB_peso_terr->setText(QStringLiteral("Considera peso terreno"));
+        screen.soilWeight.reset();
     }
+    screen.weightsPending = true;
+    if (!f.shallowScreen)
+        screen.show(f);
     if (tipo == "SLU")
         s.N_terreno *= 1.5;
 
@@ -571,16 +578,15 @@ bool shallowRowFirstHalf(TForm1 &f, RunContext &run, int q)
     }
 
     if (f.CB_cedimenti->isChecked()) {
-        const shallow::SettlementResult r = shallow::cedimenti(s, q, settlementInput(f));
+        shallow::SettlementResult r = shallow::cedimenti(s, q, settlementInput(f), false);
         if (!r.computed) {
             platform::ui().showMessage(QString::fromUtf8(shallow::kNotQuasiPermanentMessage));
             return false;
         }
-        platform::StringGrid &table = *f.StringGrid8;
-        table.setRowCount(int(r.rows.size()) + 1);
-        for (std::size_t k = 0; k < r.rows.size(); ++k)
-            for (int c = 0; c < 8; ++c)
-                table.setCell(c, int(k) + 1, QString::fromStdString(r.rows[k][c]));
+        screen.layers = std::move(r.values);
+        screen.layersPending = true;
+        if (!f.shallowScreen)
+            screen.show(f);
         s.stot = s.cedimento[q];
     }
     return true;
@@ -799,8 +805,14 @@ void TForm1::Button4Click(QObject *)
 
     bool complete = true;
     {
+        ShallowScreen screen;
+        const ShallowScreenDeferral deferral(*this, screen);
         platform::GridUpdate batch(StringGrid6);
+        // Painted now, while it has no bubbles: left dirty, the chart would be
+        // painted by the progress bar's first repaint with every bubble so far.
+        Chart2->repaint();
         ChartBatch drawing(Chart2);
+        platform::ProgressSteps progress(ProgressBar2);
         for (int q = s.comb_da; q <= s.comb_a; ++q) {
             if (!handledType(s.tipo_comb[q])) {
                 for (int c = firstResultCol; c <= lastResultCol; ++c)
@@ -812,8 +824,10 @@ void TForm1::Button4Click(QObject *)
                 complete = false;
                 break;
             }
-            ProgressBar2->setMaximum(s.n_comb);
-            ProgressBar2->setValue(q);
+            progress.step(q, s.n_comb);
+            // A report reads the sub-layer table, and its row stays on screen.
+            if (CB_relazione2->isChecked() && StringGrid6->cell(1, q) == QStringLiteral("1"))
+                screen.show(*this);
             shallowRowReport(q);
         }
     }

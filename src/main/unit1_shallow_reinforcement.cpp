@@ -2,6 +2,7 @@
 // bars in the plan, the take-off in "Computo" and the steel incidence.
 #include "design/design_state.h"
 #include "main/unit1.h"
+#include "main/unit1_shallow_screen.h"
 #include "main/unit_texts.h"
 #include "main/unit13.h"
 #include "main/unit4.h"
@@ -49,39 +50,6 @@ QString tooManyBarsMessage(const DesignState &s, int q, Direction d)
              inY ? QStringLiteral("Y") : QStringLiteral("X"),
              QString::number(shallow::kMaxBars, 'f', 0),
              inY ? QStringLiteral("Lx[m]") : QStringLiteral("Ly[m]"));
-}
-
-void writeTopMeshCheck(platform::Label *label, bool ok)
-{
-    label->setFontColour(platform::bgr::black);
-    if (ok) {
-        label->setText(QStringLiteral(" Armatua mminima platea OK"));
-    } else {
-        label->setFontColour(platform::bgr::red);
-        label->setText(QStringLiteral(" Armatua mminima platea non rispettata"));
-    }
-}
-
-// The fields of one layer in "Computo", in the order they are written: the
-// straight length and both legs of each of the two bar shapes, the two
-// weights and the top-mesh check.
-struct LayerFields {
-    platform::Edit *straight1, *leg1a, *leg1b, *straight2, *leg2a, *leg2b;
-    platform::Edit *bottomWeight, *topWeight;
-    platform::Label *topMeshCheck;
-};
-
-void writeLayer(const LayerFields &f, const shallow::LayerTakeOff &t)
-{
-    f.straight1->setText(fixed(t.straight, 0));
-    f.leg1a->setText(fixed(t.leg, 0));
-    f.leg1b->setText(fixed(t.leg, 0));
-    f.straight2->setText(fixed(t.straight, 0));
-    f.leg2a->setText(fixed(t.leg, 0));
-    f.leg2b->setText(fixed(t.leg, 0));
-    f.bottomWeight->setText(fixed(t.bottomWeight, 0));
-    f.topWeight->setText(fixed(t.topWeight, 0));
-    writeTopMeshCheck(f.topMeshCheck, t.topMeshOk);
 }
 
 } // namespace
@@ -133,9 +101,9 @@ bool TForm1::shallowRowReinforcement(int q)
     }
     shallow::setProvidedSteel(s);
 
-    const shallow::SpacingCaptions captions = shallow::setSpacing(s, q);
-    Label30->setText(QString::fromStdString(captions.x));
-    Label31->setText(QString::fromStdString(captions.y));
+    ShallowScreen now;
+    ShallowScreen &screen = shallowScreen ? *shallowScreen : now;
+    screen.spacing = shallow::setSpacing(s, q);
 
     Chart2LineSeries12->clear();
     Chart2LineSeries13->clear();
@@ -148,15 +116,10 @@ bool TForm1::shallowRowReinforcement(int q)
     }
     Chart2->refresh();
 
-    const shallow::TakeOff t = shallow::takeOff(s, q);
-    TForm9 &computo = *windows.Form9;
-    writeLayer({computo.Edit6, computo.Edit4, computo.Edit5, computo.Edit1, computo.Edit2,
-                computo.Edit3, computo.Edit7, computo.Edit8, computo.Label7},
-               t.y);
-    writeLayer({computo.Edit14, computo.Edit12, computo.Edit13, computo.Edit9, computo.Edit10,
-                computo.Edit11, computo.Edit15, computo.Edit16, computo.Label8},
-               t.x);
-    const double incidence = shallow::steelIncidence(s, q, t);
-    Label_incidenza->setText(" Incidenza acciaio = " + fixed(incidence, 0) + " kg/m³");
+    screen.takeOff = shallow::takeOff(s, q);
+    screen.incidence = shallow::steelIncidence(s, q, screen.takeOff);
+    screen.steelPending = true;
+    if (!shallowScreen)
+        screen.show(*this);
     return true;
 }

@@ -189,6 +189,24 @@ void StringGrid::deleteColumn(int index)
     });
 }
 
+void StringGrid::replaceColumnsFrom(int index, const std::vector<GridColumn> &columns)
+{
+    if (index < 0 || size_t(index) > m_model->columns.size())
+        throw GridError(
+            QStringLiteral("Grid index out of range: column %1").arg(index).toStdString());
+    quietly([&] {
+        m_model->columns.resize(size_t(index));
+        m_model->setGridCols(index + 1);
+        m_model->columns.insert(m_model->columns.end(), columns.begin(), columns.end());
+        m_model->setGridCols(int(m_model->columns.size()) + 1);
+        for (size_t i = 0; i < columns.size(); ++i) {
+            const int col = index + int(i) + 1;
+            m_model->set(col, 0, columns[i].title, true);
+            d->columnHeader->resizeSection(col - 1, columns[i].width);
+        }
+    });
+}
+
 void StringGrid::clearColumns()
 {
     m_model->columns.clear();

@@ -88,6 +88,9 @@ public:
     const std::vector<GridColumn> &columns() const;
     void addColumn(const GridColumn &column);
     void deleteColumn(int index); // index into columns()
+    // Drops the columns from index on, cells included, and appends these: what
+    // deleteColumn and addColumn column by column do, in one pass over the rows.
+    void replaceColumnsFrom(int index, const std::vector<GridColumn> &columns);
     void clearColumns();          // keeps the column count, drops the definitions
     void setColumnTitle(int index, const QString &title);
     void setColWidth(int col, int width); // col 0 = the fixed column

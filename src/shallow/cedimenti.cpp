@@ -77,7 +77,18 @@ std::string fixed(double value)
 
 } // namespace
 
-SettlementResult cedimenti(DesignState &state, int i, const SettlementInput &input)
+std::vector<SubLayerRow> settlementRows(const std::vector<SubLayerValues> &values)
+{
+    std::vector<SubLayerRow> rows;
+    rows.reserve(values.size());
+    for (const SubLayerValues &v : values)
+        rows.push_back({platform::formatInt(static_cast<long long>(v.k)), fixed(v.z), fixed(v.dh),
+                        fixed(v.E / 1000), fixed(v.sigmaCentre), fixed(v.settlementCentre),
+                        fixed(v.sigmaCorner), fixed(v.settlementCorner)});
+    return rows;
+}
+
+SettlementResult cedimenti(DesignState &state, int i, const SettlementInput &input, bool texts)
 {
     SettlementResult result;
     if (state.tipo_comb.at(i) != "SLE_qp")
@@ -133,14 +144,14 @@ SettlementResult cedimenti(DesignState &state, int i, const SettlementInput &inp
     state.cedimento[i] = settlement;
 
     result.computed = true;
-    result.rows.reserve(m);
+    result.values.reserve(m);
     for (std::size_t k = 1; k <= m; ++k) {
         const SubLayer &l = layers[k - 1];
-        result.rows.push_back({platform::formatInt(static_cast<long long>(k)), fixed(l.z),
-                               fixed(l.dh), fixed(l.E / 1000), fixed(sigmaCentre[k]),
-                               fixed(state.ced_centro[k]), fixed(sigmaCorner[k]),
-                               fixed(state.ced_spigolo[k])});
+        result.values.push_back({k, l.z, l.dh, l.E, sigmaCentre[k], state.ced_centro[k],
+                                 sigmaCorner[k], state.ced_spigolo[k]});
     }
+    if (texts)
+        result.rows = settlementRows(result.values);
     return result;
 }
 

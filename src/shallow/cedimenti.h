@@ -31,12 +31,23 @@ struct SettlementInput {
 // k, z, Δh, Es, Δσ centre, s centre, Δσ corner, s corner.
 using SubLayerRow = std::array<std::string, 8>;
 
+// The numbers of one row of `StringGrid8`.
+struct SubLayerValues {
+    std::size_t k = 0;
+    double z = 0, dh = 0, E = 0; // E [kPa]
+    double sigmaCentre = 0, settlementCentre = 0, sigmaCorner = 0, settlementCorner = 0;
+};
+
 struct SettlementResult {
     // False when the combination is not quasi-permanent: the caller shows
     // kNotQuasiPermanentMessage and nothing was computed or written.
     bool computed = false;
-    std::vector<SubLayerRow> rows; // rows 1 to m of `StringGrid8`
+    std::vector<SubLayerRow> rows; // rows 1 to m of `StringGrid8`, when asked for
+    std::vector<SubLayerValues> values; // the same rows as numbers
 };
+
+// The texts of the sub-layer rows.
+std::vector<SubLayerRow> settlementRows(const std::vector<SubLayerValues> &values);
 
 inline constexpr const char *kNotQuasiPermanentMessage =
     "Per il calcolo dei cedimenti usare la combinazione quasi permanente e selezionare SLE_qp";
@@ -55,6 +66,9 @@ inline constexpr int kMaxSubLayers = 10000;
 // written), platform::GridError when `n_livelli` names more rows than the
 // table has, platform::FloatError for a slab of zero area or a sub-layer of
 // zero modulus. All results are computed before any is stored.
-SettlementResult cedimenti(DesignState &state, int i, const SettlementInput &input);
+// Without `texts` the rows are left empty: a run formats them only for the
+// combinations whose table is seen.
+SettlementResult cedimenti(DesignState &state, int i, const SettlementInput &input,
+                           bool texts = true);
 
 } // namespace shallow

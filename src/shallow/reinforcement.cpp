@@ -62,9 +62,19 @@ double faceArm(double moment, double ntot, double armNegative, double armPositiv
 
 void setMomentArms(DesignState &s, int q, const MomentAxes &axes)
 {
+    // Only one row's arms are ever set: clearing that row keeps a run linear,
+    // where clearing the whole table at each row made it quadratic. A table of
+    // another size, or one whose arms were not set here, is cleared in full.
     const std::size_t size = std::size_t(std::max(s.comb_a, q)) + 1;
-    s.braccio_x.assign(size, 0.0);
-    s.braccio_y.assign(size, 0.0);
+    const std::size_t last = s.braccio_riga;
+    if (s.braccio_x.size() == size && s.braccio_y.size() == size && last < size) {
+        s.braccio_x[last] = 0.0;
+        s.braccio_y[last] = 0.0;
+    } else {
+        s.braccio_x.assign(size, 0.0);
+        s.braccio_y.assign(size, 0.0);
+    }
+    s.braccio_riga = std::size_t(q);
     if (axes.columnFace) {
         s.braccio_x[q] = faceArm(s.Mytot, s.Ntot, s.mensola_xn.at(q), s.mensola_xp.at(q));
         s.braccio_y[q] = faceArm(s.Mxtot, s.Ntot, s.mensola_yn.at(q), s.mensola_yp.at(q));

@@ -39,7 +39,7 @@ struct MomentAxes {
 // the shorter side when there is no moment but a load, none without either.
 double faceArm(double moment, double ntot, double armNegative, double armPositive);
 
-// braccio_x / braccio_y (re-created with only row q set) and asse_flessione.
+// braccio_x / braccio_y (only row q set, the rest 0) and asse_flessione.
 void setMomentArms(DesignState &s, int q, const MomentAxes &axes);
 
 // p_suola [kPa]: slab weight, factored 1.3 for "SLU"; other types keep it.

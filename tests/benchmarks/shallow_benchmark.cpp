@@ -1,6 +1,6 @@
-// Times "Calcola" on the page "SUPERFICIALE" over 10,000 quasi-permanent
-// combinations with "Pressioni SLE" and settlements on, in the shown main
-// window, and prints the time.
+// Times "Calcola" on the page "SUPERFICIALE" over 1,000, 10,000 and 50,000
+// quasi-permanent combinations with "Pressioni SLE" and settlements on, in
+// the shown main window, and prints the medians and how they grow.
 #include "main/program.h"
 #include "main/unit1.h"
 #include "main/unit6.h"
@@ -11,10 +11,11 @@
 
 #include <QElapsedTimer>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
-constexpr int rows = 10000;
+constexpr int repeats = 9;
 
 // Message boxes would stop the clock: count them instead.
 class CountingUi : public platform::QtUserInterface {
@@ -24,16 +25,13 @@ public:
     void showError(const QString &) override { ++shown; }
 };
 
-} // namespace
+struct Timing {
+    double run = 0; // [ms]
+    bool ok = false;
+};
 
-int main(int argc, char **argv)
+Timing measure(int rows, CountingUi &ui)
 {
-    bench::offscreenUnlessSet();
-    platform::Application app(argc, argv);
-    platform::setFormatSettings('.', ',');
-    CountingUi ui;
-    platform::setUi(&ui);
-
     Session session;
     TForm1 *form = session.windows().Form1;
     form->show();
@@ -60,20 +58,48 @@ int main(int argc, char **argv)
             grid->setCell(c + 2, r, cells[c]);
     }
 
-    QElapsedTimer timer;
-    timer.start();
-    const bool ok = platform::guarded([form] { form->Button4->click(); });
-    std::printf("Calcola over %d combinations, Pressioni SLE and settlements: %8.1f ms\n", rows,
-                double(timer.nsecsElapsed()) / 1e6);
-    timer.restart();
-    QCoreApplication::processEvents();
-    std::printf("  events and repaint after the run: %8.1f ms\n", double(timer.nsecsElapsed()) / 1e6);
+    std::vector<double> runs;
+    bool ok = true;
+    for (int k = 0; k < repeats; ++k) {
+        QElapsedTimer timer;
+        timer.start();
+        ok = platform::guarded([form] { form->Button4->click(); }) && ok;
+        runs.push_back(double(timer.nsecsElapsed()) / 1e6);
+        QCoreApplication::processEvents();
+    }
+    Timing t;
+    t.run = bench::median(runs);
+    t.ok = ok && ui.shown == 0 && form->ED_cedimento->text().endsWith(" mm") &&
+           form->Chart2BubbleSeries1->count() == rows;
+    std::printf("Calcola, %6d combinations, Pressioni SLE and settlements: %8.1f ms  "
+                "(largest settlement \"%s\", last q eq. %s)\n",
+                rows, t.run, qPrintable(form->ED_cedimento->text()),
+                qPrintable(grid->cell(20, rows)));
+    return t;
+}
 
-    const bool done = ok && ui.shown == 0 && form->ED_cedimento->text().endsWith(" mm") &&
-                      form->Chart2BubbleSeries1->count() == rows;
-    std::printf("boxes %d, largest settlement \"%s\", last row q eq. %s: %s\n", ui.shown,
-                qPrintable(form->ED_cedimento->text()), qPrintable(grid->cell(20, rows)),
-                done ? "ok" : "WRONG");
+} // namespace
+
+int main(int argc, char **argv)
+{
+    bench::offscreenUnlessSet();
+    platform::Application app(argc, argv);
+    platform::setFormatSettings('.', ',');
+    CountingUi ui;
+    platform::setUi(&ui);
+
+    const int sizes[] = {1000, 10000, 50000};
+    Timing t[3];
+    bool ok = true;
+    for (int k = 0; k < 3; ++k) {
+        t[k] = measure(sizes[k], ui);
+        ok = ok && t[k].ok;
+    }
+    const double r1 = t[1].run / t[0].run, r2 = t[2].run / t[1].run;
+    std::printf("t(10k)/t(1k) = %.2f (linear 10), t(50k)/t(10k) = %.2f (linear 5)\n", r1, r2);
+    const bool linear = r1 <= 10 * 1.15 && r2 <= 5 * 1.15;
+    std::printf("boxes %d, linear: %s, results: %s\n", ui.shown, linear ? "yes" : "NO",
+                ok ? "ok" : "WRONG");
     platform::setUi(nullptr);
-    return done ? 0 : 1;
+    return ok ? 0 : 1;
 }

@@ -275,6 +275,51 @@ TEST(StringGridColumns, DefinitionsGiveTitlesAndWidthsAndFixTheCount)
     EXPECT_EQ(grid.cell(1, 0), "nome");
 }
 
+// The columns from an index on go with their cells and the new ones come
+// empty, as deleting and adding them one by one would leave them.
+TEST(StringGridColumns, ReplacingTheColumnsFromAnIndex)
+{
+    const struct {
+        int from;
+        std::vector<const char *> added;
+        std::vector<QString> titles;
+    } cases[] = {
+        {2, {"P1", "P2", "P3"}, {"a", "b", "P1", "P2", "P3"}},
+        {2, {}, {"a", "b"}},
+        {4, {"P1"}, {"a", "b", "c", "d", "P1"}},
+        {0, {"x"}, {"x"}},
+    };
+    for (const auto &c : cases) {
+        StringGrid grid;
+        QAbstractItemModelTester tester(grid.model(),
+                                        QAbstractItemModelTester::FailureReportingMode::Fatal);
+        grid.setColumns(titled({"a", "b", "c", "d"}));
+        grid.setRowCount(3);
+        for (int col = 1; col <= 4; ++col)
+            for (int row = 1; row <= 2; ++row)
+                grid.setCell(col, row, QStringLiteral("%1.%2").arg(col).arg(row));
+        std::vector<GridColumn> added;
+        for (const char *title : c.added)
+            added.push_back({QString::fromLatin1(title), 55});
+        grid.replaceColumnsFrom(c.from, added);
+        ASSERT_EQ(grid.colCount(), int(c.titles.size()) + 1) << c.from;
+        for (std::size_t i = 0; i < c.titles.size(); ++i) {
+            const int col = int(i) + 1;
+            EXPECT_EQ(grid.columns()[i].title, c.titles[i]);
+            EXPECT_EQ(grid.cell(col, 0), c.titles[i]);
+            const bool kept = col <= c.from;
+            EXPECT_EQ(grid.cell(col, 1), kept ? QStringLiteral("%1.1").arg(col) : QString()) << col;
+            if (!kept) {
+                EXPECT_EQ(grid.colWidth(col), 55);
+            }
+        }
+    }
+    StringGrid grid;
+    grid.setColumns(titled({"a"}));
+    EXPECT_THROW(grid.replaceColumnsFrom(2, {}), GridError);
+    EXPECT_THROW(grid.replaceColumnsFrom(-1, {}), GridError);
+}
+
 TEST(StringGridColumns, WidthsOfTheFixedAndTheOtherColumns)
 {
     Window w;

@@ -290,4 +290,24 @@ TEST(Cedimenti, EachCallReplacesTheTablesAndKeepsOneSettlementPerCombination)
     EXPECT_NEAR(s.cedimento[2], 2 * 5.992206, 1e-5);
 }
 
+// A run formats the sub-layer rows only for the combinations it shows: the
+// numbers are the same either way, and the texts made from them later are
+// those of a call that asks for texts.
+TEST(Cedimenti, RowsWithoutTextsKeepTheNumbersTheTextsComeFrom)
+{
+    DesignState withTexts, without;
+    prepare(withTexts, {});
+    prepare(without, {});
+    const SettlementInput in = layers("2", {{"2", "4", "10"}, {"3", "3", "25"}});
+    const auto shown = cedimenti(withTexts, 1, in);
+    const auto held = cedimenti(without, 1, in, false);
+    ASSERT_TRUE(held.computed);
+    EXPECT_TRUE(held.rows.empty());
+    ASSERT_EQ(held.values.size(), 7u);
+    EXPECT_EQ(settlementRows(held.values), shown.rows);
+    EXPECT_EQ(without.cedimento, withTexts.cedimento);
+    EXPECT_EQ(without.ced_centro, withTexts.ced_centro);
+    EXPECT_EQ(held.values[6].k, 7u);
+}
+
 } // namespace

@@ -362,4 +362,36 @@ TEST(FlexuralSteel, SectionThatCannotTakeTheMomentStopsTheLayer)
     EXPECT_EQ(s.Anec_Y, 5);
 }
 
+// A run sets the arms row after row: each call leaves only its own row set,
+// whichever rows came before, and a table of another size starts clean.
+TEST(MomentArms, OnlyTheRowOfTheCallIsSet)
+{
+    DesignState s;
+    s.comb_a = 4;
+    s.Lx_comb = {0, 2, 3, 4, 5};
+    s.Ly_comb = {0, 1, 2, 3, 4};
+    MomentAxes mid;
+    mid.midWidth = true;
+    const struct {
+        int q;
+        std::vector<double> x, y;
+    } calls[] = {
+        {2, {0, 0, 1.5, 0, 0}, {0, 0, 1.0, 0, 0}},
+        {3, {0, 0, 0, 2.0, 0}, {0, 0, 0, 1.5, 0}},
+        {1, {0, 1.0, 0, 0, 0}, {0, 0.5, 0, 0, 0}},
+        {4, {0, 0, 0, 0, 2.5}, {0, 0, 0, 0, 2.0}},
+    };
+    for (const auto &c : calls) {
+        setMomentArms(s, c.q, mid);
+        EXPECT_EQ(s.braccio_x, c.x) << c.q;
+        EXPECT_EQ(s.braccio_y, c.y) << c.q;
+    }
+    s.comb_a = 2;
+    s.Lx_comb.resize(3);
+    s.Ly_comb.resize(3);
+    setMomentArms(s, 1, mid);
+    EXPECT_EQ(s.braccio_x, (std::vector<double>{0, 1.0, 0}));
+    EXPECT_EQ(s.braccio_y, (std::vector<double>{0, 0.5, 0}));
+}
+
 } // namespace
