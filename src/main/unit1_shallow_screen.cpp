@@ -89,5 +89,9 @@ ShallowScreenDeferral::ShallowScreenDeferral(TForm1 &f, ShallowScreen &screen)
 ShallowScreenDeferral::~ShallowScreenDeferral()
 {
     m_form.shallowScreen = nullptr;
-    m_screen.show(m_form);
+    // Also when the run ends on an error: nothing may escape a destructor then.
+    try {
+        m_screen.show(m_form);
+    } catch (...) {
+    }
 }
