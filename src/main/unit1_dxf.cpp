@@ -8,9 +8,9 @@
 #include "dxf/dxf_writer.h"
 #include "dxf/read_dxf.h"
 #include "platform/core/numbers.h"
+#include "platform/whole_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <sstream>
 
 namespace {
@@ -65,19 +65,8 @@ QString motivoRifiuto(const TReadDXF &lettore, const QString &nome)
 // The drawing replaces the file only once it is written whole.
 void scriviDisegno(const QString &nome, const std::string &disegno)
 {
-    const auto fallito = [&nome](const QString &why) {
+    if (const QString why = platform::writeWholeFile(nome, disegno); !why.isEmpty())
         avviso(QStringLiteral("Errore durante il salvataggio del file DXF \"%1\": %2").arg(nome, why));
-    };
-    QSaveFile file(nome);
-    if (!file.open(QIODevice::WriteOnly))
-        return fallito(file.errorString());
-    if (file.write(disegno.data(), qint64(disegno.size())) != qint64(disegno.size())) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return fallito(why);
-    }
-    if (!file.commit())
-        fallito(file.errorString());
 }
 
 // Builds the drawing (a message when the design state cannot give it), then

@@ -12,11 +12,11 @@
 #include "platform/control_records.h"
 #include "platform/core/component_stream.h"
 #include "platform/core/errors.h"
+#include "platform/whole_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -94,8 +94,7 @@ std::vector<QObject *> TForm1::shallowProjectControls() const
 
 // --- saving ---
 
-// The records go to a temporary file beside the old one, which is replaced
-// only when every record is written: a failed save leaves the old project whole.
+// A failed save leaves the old project whole (writeWholeFile).
 bool TForm1::saveProject(platform::FileDialog &dialog, const std::vector<QObject *> &controls)
 {
     if (!dialog.execute())
@@ -123,16 +122,8 @@ bool TForm1::saveProject(platform::FileDialog &dialog, const std::vector<QObject
     } catch (const std::exception &e) {
         return failed(QString::fromUtf8(e.what()));
     }
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(file.errorString());
-    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
-        const QString why = file.errorString();
-        file.cancelWriting();
+    if (const QString why = platform::writeWholeFile(name, bytes); !why.isEmpty())
         return failed(why);
-    }
-    if (!file.commit())
-        return failed(file.errorString());
     return true;
 }
 

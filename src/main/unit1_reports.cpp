@@ -18,15 +18,11 @@
 
 namespace {
 
-// A grid as the report values read it; a cell outside the grid reads empty.
+// A grid as the report values read it; they ask only for cells inside it.
 reports::Table tableOf(const platform::StringGrid *grid)
 {
     return {[grid] { return grid->rowCount(); }, [grid] { return grid->colCount(); },
-            [grid](int col, int row) {
-                if (col < 0 || row < 0 || col >= grid->colCount() || row >= grid->rowCount())
-                    return std::string();
-                return grid->cell(col, row).toStdString();
-            }};
+            [grid](int col, int row) { return grid->cell(col, row).toStdString(); }};
 }
 
 } // namespace
