@@ -333,6 +333,10 @@ TEST_F(Menus, MarksOnlyTheRowsOfThePageInFront)
     for (int r = 1; r <= 4; ++r)
         EXPECT_EQ(form.StringGrid1->cell(1, r), "1") << r;
     EXPECT_EQ(snapshot(*form.StringGrid6), shallow);
+    ASSERT_TRUE(popup(true, form.MenuItem16));
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_EQ(form.StringGrid1->cell(1, r), "0") << r;
+    EXPECT_EQ(snapshot(*form.StringGrid6), shallow);
     EXPECT_TRUE(ui.shown.empty());
 }
 

@@ -5,6 +5,8 @@
 // stops the run with a word instead of drawing them.
 #include "main/program.h"
 #include "main/unit1.h"
+#include "main/unit1_ranges.h"
+#include "main/unit2.h"
 #include "main/unit4.h"
 #include "main/unit5.h"
 #include "main/unit6.h"
@@ -173,10 +175,16 @@ const std::vector<RangeCase> &cases()
          expected("Diametro barre", "> 0", kSuperf)},
         {"extra bars", true, on([](F f, W) { return f.CB_nx; }), "-1", "0",
          expected("barre aggiuntive in X", "≥ 0", kSuperf)},
+        {"extra Y bars", true, on([](F f, W) { return f.CB_ny; }), "-1", "0",
+         expected("barre aggiuntive in Y", "≥ 0", kSuperf)},
         {"top bars", true, on([](F, W w) { return w.Form9->CB_diam_barr_sup_Y; }), "0", "1",
          expected("diametro barre superiori Y", "> 0", QStringLiteral("finestra Computo"))},
+        {"top bars X", true, on([](F, W w) { return w.Form9->CB_diam_barr_sup_X; }), "-12", "1",
+         expected("diametro barre superiori X", "> 0", QStringLiteral("finestra Computo"))},
         {"column bx", true, on([](F, W w) { return w.Form5->Ed_bx; }), "-0.1", "0",
          expected("bx [m]", "≥ 0", kPilastro)},
+        {"column by", true, on([](F, W w) { return w.Form5->Ed_by; }), "-0.1", "0",
+         expected("by [m]", "≥ 0", kPilastro)},
         {"fck", true, on([](F, W w) { return w.Form4->Ed_fck; }), "-25", "249.9",
          expected("fck", "> 0 e < 250", kMateriali)},
         {"γc", true, on([](F, W w) { return w.Form4->Ed_gammac; }), "0", "0.01",
@@ -193,12 +201,35 @@ const std::vector<RangeCase> &cases()
         {"column 2 bx", true, on([](F, W w) { return w.Form7->Ed_bx2; }), "-0.6", "0",
          expected("bx [m] del pilastro 2", "≥ 0", QStringLiteral("finestra AGGIUNGI PILASTRI")),
          [](F, W w) { w.Form7->CB_pilastro2->setChecked(true); }},
+        {"column 2 by", true, on([](F, W w) { return w.Form7->Ed_by2; }), "-0.6", "0",
+         expected("by [m] del pilastro 2", "≥ 0", QStringLiteral("finestra AGGIUNGI PILASTRI")),
+         [](F, W w) { w.Form7->CB_pilastro2->setChecked(true); }},
+        {"column 3 bx", true, on([](F, W w) { return w.Form7->Ed_bx3; }), "-0.6", "0",
+         expected("bx [m] del pilastro 3", "≥ 0", QStringLiteral("finestra AGGIUNGI PILASTRI")),
+         [](F, W w) { w.Form7->CB_pilastro3->setChecked(true); }},
+        {"column 3 by", true, on([](F, W w) { return w.Form7->Ed_by3; }), "-0.6", "0",
+         expected("by [m] del pilastro 3", "≥ 0", QStringLiteral("finestra AGGIUNGI PILASTRI")),
+         [](F, W w) { w.Form7->CB_pilastro3->setChecked(true); }},
+        {"column 4 bx", true, on([](F, W w) { return w.Form7->Ed_bx4; }), "-0.6", "0",
+         expected("bx [m] del pilastro 4", "≥ 0", QStringLiteral("finestra AGGIUNGI PILASTRI")),
+         [](F, W w) { w.Form7->CB_pilastro4->setChecked(true); }},
+        {"column 4 by", true, on([](F, W w) { return w.Form7->Ed_by4; }), "-0.6", "0",
+         expected("by [m] del pilastro 4", "≥ 0", QStringLiteral("finestra AGGIUNGI PILASTRI")),
+         [](F, W w) { w.Form7->CB_pilastro4->setChecked(true); }},
         {"custom axis", true, on([](F, W w) { return w.Form13->Ed_lx_cstm; }), "-0.7", "0",
          expected("Lx [m]", "≥ 0", QStringLiteral("finestra Asse custom")),
          [](F f, W w) {
              f.MenuItem32->setChecked(true);
              w.Form13->Ed_ly_cstm->setText("0.7");
          }},
+        {"custom axis Ly", true, on([](F, W w) { return w.Form13->Ed_ly_cstm; }), "-0.7", "0",
+         expected("Ly [m]", "≥ 0", QStringLiteral("finestra Asse custom")),
+         [](F f, W w) {
+             f.MenuItem32->setChecked(true);
+             w.Form13->Ed_lx_cstm->setText("0.7");
+         }},
+        {"layer count", true, on([](F f, W) { return f.ED_n_livelli; }), "100001", "1",
+         expected("n° livelli", "≥ 0 e ≤ 100000", kSuperf), oneLayer},
         {"layer thickness", true, cell(7, 1), "-1", "0",
          expected("s[m] della riga 1", "≥ 0",
                   QStringLiteral("tabella degli strati, pagina SUPERFICIALE")),
@@ -222,6 +253,25 @@ const std::vector<RangeCase> &cases()
          expected("Copriferro [cm]", "≥ 0", kMateriali)},
         {"cap column by", false, on([](F, W w) { return w.Form5->Ed_by; }), "-0.5", "0",
          expected("by [m]", "≥ 0", kPilastro)},
+        {"cap column bx", false, on([](F, W w) { return w.Form5->Ed_bx; }), "-0.5", "0",
+         expected("bx [m]", "≥ 0", kPilastro)},
+        {"check diameter", false, on([](F f, W) { return f.Ed_Dpalo_verifica; }), "0", "0.001",
+         expected("diametro di verifica del palo [m]", "> 0", kPali),
+         [](F f, W) { f.CB_Diam_design->setChecked(true); }},
+        {"design width X", false, on([](F, W w) { return w.Form2->Edit1; }), "-1", "0.001",
+         expected("larghezza di calcolo in X [m]", "> 0",
+                  QStringLiteral("finestra ARMATURA DIFFUSA")),
+         [](F f, W w) {
+             f.Cb_num_pali->setText("9");
+             w.Form2->CheckBox2->setChecked(true);
+         }},
+        {"design width Y", false, on([](F, W w) { return w.Form2->Edit2; }), "0", "0.001",
+         expected("larghezza di calcolo in Y [m]", "> 0",
+                  QStringLiteral("finestra ARMATURA DIFFUSA")),
+         [](F f, W w) {
+             f.Cb_num_pali->setText("9");
+             w.Form2->CheckBox2->setChecked(true);
+         }},
         {"node height", false, on([](F f, W) { return f.Ed_u; }), "-1", "0",
          expected("u (altezza effettiva di un nodo CCT) [mm]", "≥ 0", kPali)},
         {"overhang", false, on([](F f, W) { return f.Ed_ricopr_suola; }), "-5", "0",
@@ -372,6 +422,30 @@ TEST_F(Ranges, ANegativeFillIsRefused)
     EXPECT_TRUE(run(true));
     EXPECT_EQ(ui.texts("message"), QStringList{"h riporto [m] deve essere ≥ 0 (pagina SUPERFICIALE)"});
     EXPECT_EQ(form.StringGrid6->cell(20, 1), "old");
+}
+
+// Twenty rows are named in full; from the twenty-first on they are counted.
+TEST(RowList, NamesTwentyThenCountsTheRest)
+{
+    const auto rows = [](int n) {
+        QStringList names;
+        for (int r = 1; r <= n; ++r)
+            names << QString::number(r);
+        return names;
+    };
+    const QString twenty = rows(20).join(", ");
+    const struct {
+        int n;
+        QString expected;
+    } cases[] = {
+        {0, ""},
+        {1, "1"},
+        {20, twenty},
+        {21, twenty + " e altre 1"},
+        {22, twenty + " e altre 2"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(rowList(rows(c.n)), c.expected) << c.n;
 }
 
 // Rows named in a message: twenty, then how many more.

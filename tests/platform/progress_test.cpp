@@ -2,6 +2,7 @@
 
 #include <QProgressBar>
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,6 +32,42 @@ TEST(ProgressSteps, FewSetsAndTheLastStepKept)
         }
         EXPECT_LE(sets.count(), 102) << c.maximum;
     }
+}
+
+// Steps that leave the percentage where it is set nothing, however slowly
+// they come; only the last one is set when the steps end.
+TEST(ProgressSteps, AStepThatShowsNoChangeIsNotSet)
+{
+    QProgressBar bar;
+    QSignalSpy sets(&bar, &QProgressBar::valueChanged);
+    {
+        ProgressSteps steps(&bar);
+        steps.step(1, 1000);
+        for (int v = 2; v <= 4; ++v) {
+            QTest::qWait(120); // past the repaint interval
+            steps.step(v, 1000); // still 0 %
+        }
+        EXPECT_EQ(sets.count(), 1);
+    }
+    EXPECT_EQ(sets.count(), 2);
+    EXPECT_EQ(bar.value(), 4);
+}
+
+// Steps that each change the percentage but come faster than the eye
+// follows are not each set.
+TEST(ProgressSteps, StepsFasterThanTheEyeAreNotEachSet)
+{
+    QProgressBar bar;
+    QSignalSpy sets(&bar, &QProgressBar::valueChanged);
+    {
+        ProgressSteps steps(&bar);
+        for (int v = 1; v <= 100; ++v)
+            steps.step(v, 100);
+    }
+    // A hundred steps take far less than a tenth of a second; a slow machine
+    // may cross one or two intervals.
+    EXPECT_LE(sets.count(), 5);
+    EXPECT_EQ(bar.value(), 100);
 }
 
 } // namespace
