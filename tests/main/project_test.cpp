@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -449,6 +450,45 @@ TEST_F(Projects, SaveKilledMidWriteLeavesTheOldFileWhole)
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the save was not stopped";
     EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+    EXPECT_EQ(contents(file("lavoro.pls")), old);
+}
+
+// A project smaller than the file buffer, over a size limit that SIGXFSZ does
+// not enforce by killing: the writing fails only when the buffer is flushed
+// at the end. The old project stays whole, the failure is shown, and the
+// close question keeps the window open.
+TEST_F(Projects, SaveFailingAtTheLastFlushKeepsTheOldFileAndTheWindow)
+{
+    Session session;
+    shallowProject(session, 3);
+    TForm1 &f = *session.windows().Form1;
+    ASSERT_TRUE(save(f, false, file("lavoro.pls")));
+    const QByteArray old = contents(file("lavoro.pls"));
+    ASSERT_LT(old.size(), 16 * 1024) << "the project must fit in the write buffer";
+    f.StringGrid6->setCell(2, 1, "cambiato");
+    f.show();
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlim_t size = rlim_t(old.size() / 2);
+        const rlimit limit{size, size};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        ui.clear();
+        ui.answers = {platform::ModalResult::Yes, platform::ModalResult::Yes}; // save, overwrite
+        ui.fileNames.push_back(file("lavoro.pls"));
+        const bool closed = f.close();
+        const QStringList shown = ui.texts("message");
+        const bool told = shown.size() == 1 &&
+                          shown[0].startsWith("Errore durante il salvataggio: ");
+        _exit((closed ? 1 : 0) | (told ? 0 : 2));
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the save was stopped by a signal";
+    EXPECT_EQ(WEXITSTATUS(status) & 1, 0) << "the window closed after a failed save";
+    EXPECT_EQ(WEXITSTATUS(status) & 2, 0) << "no \"Errore durante il salvataggio: \" message";
     EXPECT_EQ(contents(file("lavoro.pls")), old);
 }
 
