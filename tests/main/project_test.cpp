@@ -1,6 +1,7 @@
 // Project files through the real windows: both kinds saved and opened again
 // in a fresh program, a project opened over another, and the files and saves
 // that must change nothing.
+#include "design/counts.h"
 #include "design/design_state.h"
 #include "main/program.h"
 #include "main/unit1.h"
@@ -311,6 +312,92 @@ TEST_F(Projects, TheEarlierPlatformReadsEveryRecordWeWrite)
     const QString shallowText = QString::fromUtf8(contents(file("testo.txt")));
     EXPECT_TRUE(shallowText.contains("object StringGrid6: TStringGrid"));
     EXPECT_TRUE(shallowText.contains("Title.Caption = 'comb.'"));
+}
+
+// Every table at the largest counts its fields take (100,000 combinations,
+// layers, vertices and piles; the further columns' tables as the run sizes
+// them; the pile-cap table with the result columns of 16 piles) stays within
+// what the open accepts. The size of such a file, filled and computed, is
+// measured by project_limit_benchmark.
+TEST_F(Projects, TablesAtTheLargestCountsStayWithinTheOpensLimits)
+{
+    Session session;
+    TForm1 &f = *session.windows().Form1;
+    TForm7 &f7 = *session.windows().Form7;
+    f.Cb_num_pali->setText("16");
+    f.CB_selezione->setChecked(true);
+    f.Ed_num_comb->setText("1");
+    f.Ed_num_combEditingDone(f.Ed_num_comb);
+    const QStringList row{"0", "K", "0", "0", "1000", "0", "0", "SLU", "0.5"};
+    for (int c = 1; c <= 9; ++c)
+        f.StringGrid1->setCell(c, 1, row[c - 1]);
+    f.Button1->click();
+    ASSERT_EQ(f.StringGrid1->columns().back().title, "P16")
+        << ui.texts("message").join('\n').toStdString() << ui.texts("error").join('\n').toStdString();
+
+    const QString most = QString::number(kMaxCount);
+    for (platform::Edit *count : {f.Ed_num_comb, f.Ed_n_comb_superf, f.ED_n_livelli, f.E_vertici,
+                                  f.E_pali})
+        count->setText(most);
+    f.Ed_num_combEditingDone(f.Ed_num_comb);
+    f.Ed_n_comb_superfEditingDone(f.Ed_n_comb_superf);
+    f.ED_n_livelliEditingDone(f.ED_n_livelli);
+    f.E_verticiEditingDone(f.E_vertici);
+    f.E_paliEditingDone(f.E_pali);
+    for (platform::StringGrid *table :
+         {f7.StringGrid_pilastro2, f7.StringGrid_pilastro3, f7.StringGrid_pilastro4})
+        table->setRowCount(kMaxCount + 1);
+    f.StringGrid5->setRowCount(201); // the pile table of the most piles a run takes
+
+    for (const auto &controls : {f.pileCapProjectControls(), f.shallowProjectControls()})
+        for (const QObject *control : controls) {
+            SCOPED_TRACE(control->objectName().toStdString());
+            EXPECT_NO_THROW(platform::checkRecord(*control, platform::recordOf(*control)));
+        }
+    EXPECT_EQ(f.StringGrid6->rowCount(), kMaxCount + 1);
+}
+
+// A project the open would refuse is not saved: one message naming the limit,
+// the old file and the folders as they were, the page's name unchanged.
+TEST_F(Projects, SaveRefusesWhatTheOpenWouldRefuse)
+{
+    struct Case {
+        const char *what;
+        void (*spoil)(TForm1 &);
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"rows past the open's limit",
+         [](TForm1 &f) { f.StringGrid7->setRowCount(int(platform::kMaxGridCount) + 1); },
+         "RowCount deve essere un intero da 1 a 1000000"},
+        {"bytes past the open's limit",
+         [](TForm1 &f) { f.StringGrid6->setCell(2, 1, QString(129 * 1024 * 1024, QChar('x'))); },
+         "il progetto supera 128 MB, il limite di un file di progetto"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(file("vecchio.pls"));
+        Session session;
+        TForm1 &f = *session.windows().Form1;
+        ASSERT_TRUE(save(f, false, file("vecchio.pls")));
+        const QByteArray old = contents(file("vecchio.pls"));
+        f.StatusBar1->setPanelText(0, "");
+        c.spoil(f);
+        ui.clear();
+        ui.answers.push_back(platform::ModalResult::Yes);
+        EXPECT_FALSE(save(f, false, file("vecchio.pls")));
+        EXPECT_FALSE(save(f, false, file("nuova/cartella/progetto.pls")));
+        const QStringList shown = ui.texts("message");
+        ASSERT_EQ(shown.size(), 2);
+        for (const QString &text : shown) {
+            EXPECT_TRUE(text.startsWith("Errore durante il salvataggio: ")) << text.toStdString();
+            EXPECT_TRUE(text.contains(QString::fromUtf8(c.reason))) << text.toStdString();
+            EXPECT_TRUE(text.endsWith("Il file non è stato scritto.")) << text.toStdString();
+        }
+        EXPECT_EQ(contents(file("vecchio.pls")), old);
+        EXPECT_FALSE(QFile::exists(file("nuova")));
+        EXPECT_EQ(f.StatusBar1->panelText(0), "");
+    }
 }
 
 // --- files that must change nothing ---
