@@ -23,7 +23,7 @@ namespace {
 // The most a project file may hold, for the save and the open alike. The
 // largest project the program makes at its counts (a shallow footing of
 // 100,000 computed combinations with the three further columns' tables and
-// 100,000 soil layers) takes about 80 MB; a file past the limit is not ours,
+// 100,000 soil layers) takes about 70 MB; a file past the limit is not ours,
 // and the open reads a file whole at many times its size in memory.
 constexpr qint64 maxProjectMegabytes = 128;
 constexpr qint64 maxProjectBytes = maxProjectMegabytes * 1024 * 1024;
@@ -225,6 +225,9 @@ bool TForm1::readProject(const QString &name, const std::vector<QObject *> &cont
     }
     for (std::size_t k = 0; k < records.size(); ++k)
         platform::applyRecord(*controls[k], records[k]);
+    // Records are read with the handlers quiet: the convention picture, which
+    // its change handler keeps in step, follows the convention read.
+    windows.Form6->RadioButton3Change(windows.Form6->RadioButton3);
     return true;
 }
 

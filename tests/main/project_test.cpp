@@ -314,6 +314,61 @@ TEST_F(Projects, TheEarlierPlatformReadsEveryRecordWeWrite)
     EXPECT_TRUE(shallowText.contains("Title.Caption = 'comb.'"));
 }
 
+// The convention picture follows the convention a project brings, whichever
+// convention the window had before, for both kinds of project.
+TEST_F(Projects, ConventionPictureFollowsTheOpenedProject)
+{
+    Session source;
+    TForm6 &sourceConvention = *source.windows().Form6;
+    TForm1 &s = *source.windows().Form1;
+    sourceConvention.RadioButton3->setChecked(true);
+    ASSERT_TRUE(save(s, true, file("effettivi.plp")));
+    ASSERT_TRUE(save(s, false, file("effettivi.pls")));
+    sourceConvention.RadioButton2->setChecked(true);
+    ASSERT_TRUE(save(s, true, file("sap.plp")));
+    ASSERT_TRUE(save(s, false, file("sap.pls")));
+
+    for (const bool pileCap : {true, false}) {
+        SCOPED_TRACE(pileCap ? "plp" : "pls");
+        const char *effettivi = pileCap ? "effettivi.plp" : "effettivi.pls";
+        const char *sap = pileCap ? "sap.plp" : "sap.pls";
+        Session target;
+        TForm1 &t = *target.windows().Form1;
+        const TForm6 &convention = *target.windows().Form6;
+        ASSERT_TRUE(convention.Image1->isHidden());
+        ASSERT_TRUE(open(t, pileCap, file(effettivi))); // into a fresh program
+        EXPECT_TRUE(convention.RadioButton3->isChecked());
+        EXPECT_FALSE(convention.Image1->isHidden());
+        ASSERT_TRUE(open(t, pileCap, file(sap))); // over "segni effettivi"
+        EXPECT_TRUE(convention.RadioButton2->isChecked());
+        EXPECT_TRUE(convention.Image1->isHidden());
+        ASSERT_TRUE(open(t, pileCap, file(effettivi))); // over SAP2000
+        EXPECT_FALSE(convention.Image1->isHidden());
+    }
+}
+
+// The HANSEN options follow the method of the opened project: an EC7 project
+// hides them after a HANSEN one showed them, and a HANSEN one shows them.
+TEST_F(Projects, HansenOptionsFollowTheOpenedMethod)
+{
+    Session source;
+    TForm1 &s = *source.windows().Form1;
+    s.CB_autore->setText("HANSEN");
+    ASSERT_TRUE(save(s, false, file("hansen.pls")));
+    s.CB_autore->setText("EC7");
+    ASSERT_TRUE(save(s, false, file("ec7.pls")));
+
+    Session target;
+    TForm1 &t = *target.windows().Form1;
+    ASSERT_TRUE(open(t, false, file("hansen.pls")));
+    EXPECT_FALSE(t.Panel1->isHidden());
+    ASSERT_TRUE(open(t, false, file("ec7.pls")));
+    EXPECT_EQ(t.CB_autore->text(), "EC7");
+    EXPECT_TRUE(t.Panel1->isHidden());
+    ASSERT_TRUE(open(t, false, file("hansen.pls")));
+    EXPECT_FALSE(t.Panel1->isHidden());
+}
+
 // Every table at the largest counts its fields take (100,000 combinations,
 // layers, vertices and piles; the further columns' tables as the run sizes
 // them; the pile-cap table with the result columns of 16 piles) stays within
@@ -398,6 +453,115 @@ TEST_F(Projects, SaveRefusesWhatTheOpenWouldRefuse)
         EXPECT_FALSE(QFile::exists(file("nuova")));
         EXPECT_EQ(f.StatusBar1->panelText(0), "");
     }
+}
+
+// A shallow-footing file laid out independently of the program's own list:
+// the 77 records in the order the format fixes, each with its own text
+// ("r1" to "r77": a text, a caption or a grid cell). Opened, every text
+// lands in the control its record names; a swap of two records of the same
+// kind (Form5.Ed_bx and Ed_by) is caught, which counting records is not.
+const char *const shallowFileOrder[] = {
+    "StringGrid6",
+    "Ed_gamma_sat", "Ed_gamma_terr", "Ed_fi", "Ed_coesione", "Ed_D", "Ed_beta", "Ed_alf",
+    "Ed_h_falda", "Ed_h_riporto", "Ed_gamma_riporto",
+    "CB_autore",
+    "Ed_alfa_plinto", "Ed_hmagro", "Ed_n_comb_superf",
+    "CB_peso_terr", "CB_taglio", "CB_processa", "CB_riduz_suola", "CB_peso_suola",
+    "Form5.Ed_bx", "Form5.Ed_by", "Form5.Ed_ex_coll", "Form5.Ed_ey_coll",
+    "Form4.Ed_coprif",
+    "CB_barre", "CB_cat_terr", "Ed_agmax", "Ed_ag", "CB_nx", "CB_ny",
+    "CB_hansen_shapef", "Ed_alfauno", "Ed_alfadue", "CB_d_unitari",
+    "Form6.RadioButton1", "Form6.RadioButton2", "Form6.RadioButton3",
+    "ED_n_livelli", "StringGrid7",
+    "Form7.CB_pilastro2", "Form7.CB_pilastro3", "Form7.CB_pilastro4",
+    "Form7.Ed_bx2", "Form7.Ed_by2", "Form7.Ed_ex_coll2", "Form7.Ed_ey_coll2",
+    "Form7.StringGrid_pilastro2",
+    "Form7.Ed_bx3", "Form7.Ed_by3", "Form7.Ed_ex_coll3", "Form7.Ed_ey_coll3",
+    "Form7.StringGrid_pilastro3",
+    "Form7.Ed_bx4", "Form7.Ed_by4", "Form7.Ed_ex_coll4", "Form7.Ed_ey_coll4",
+    "Form7.StringGrid_pilastro4",
+    "Form7.ComboBox1",
+    "MenuItem20", "MenuItem21", "MenuItem32",
+    "Form4.Ed_fck", "Form4.Ed_gammac", "Form4.Ed_fyk", "Form4.Ed_gammaa",
+    "Form7.Ed_lbx_V", "Form7.Ed_lby_V", "Form7.Ed_BX_punz", "Form7.Ed_BY_punz",
+    "Form9.CB_diam_barr_sup_Y", "Form9.CB_diam_barr_sup_X",
+    "CB_falda", "CB_drenata",
+    "Form12.CB_custom_V", "Form12.Ed_lbx_V_custom", "Form12.Ed_lby_V_custom",
+};
+
+// "Form5.Ed_bx" in the dialog Form5, a bare name in the main window.
+QObject *controlNamed(Windows &w, const QString &path)
+{
+    const QStringList parts = path.split('.');
+    QObject *window = w.Form1;
+    if (parts.size() == 2) {
+        const std::pair<const char *, QObject *> forms[] = {
+            {"Form4", w.Form4}, {"Form5", w.Form5}, {"Form6", w.Form6},
+            {"Form7", w.Form7}, {"Form9", w.Form9}, {"Form12", w.Form12}};
+        window = nullptr;
+        for (const auto &[name, form] : forms)
+            if (parts[0] == QLatin1String(name))
+                window = form;
+    }
+    return window ? window->findChild<QObject *>(parts.back()) : nullptr;
+}
+
+// The one text a record of this fixture gives its control.
+QString textOf(const QObject &control)
+{
+    if (const auto *grid = qobject_cast<const platform::StringGrid *>(&control))
+        return grid->cell(1, 1);
+    if (const auto *combo = qobject_cast<const platform::ComboBox *>(&control))
+        return combo->text();
+    if (const auto *edit = qobject_cast<const platform::Edit *>(&control))
+        return edit->text();
+    if (const auto *box = qobject_cast<const platform::CheckBox *>(&control))
+        return box->text();
+    if (const auto *radio = qobject_cast<const platform::RadioButton *>(&control))
+        return radio->text();
+    if (const auto *item = qobject_cast<const platform::MenuItem *>(&control))
+        return item->text();
+    return QString();
+}
+
+TEST_F(Projects, ShallowRecordsLandInTheControlsTheyName)
+{
+    Session session;
+    Windows &w = session.windows();
+    std::string bytes;
+    std::vector<QObject *> controls;
+    int k = 0;
+    for (const char *path : shallowFileOrder) {
+        ++k;
+        QObject *control = controlNamed(w, QString::fromLatin1(path));
+        ASSERT_NE(control, nullptr) << path;
+        controls.push_back(control);
+        Component record;
+        record.className = platform::recordClassName(*control).toStdString();
+        record.name = control->objectName().toStdString();
+        const auto text = platform::stream::Value::fromText("r" + std::to_string(k));
+        if (record.className == "TStringGrid")
+            record.properties.push_back(
+                {"Cells", platform::stream::Value::fromList(
+                              {platform::stream::Value::fromInteger(1),
+                               platform::stream::Value::fromInteger(1),
+                               platform::stream::Value::fromInteger(1), text})});
+        else if (record.className == "TEdit" || record.className == "TComboBox")
+            record.properties.push_back({"Text", text});
+        else
+            record.properties.push_back({"Caption", text});
+        platform::stream::appendRecord(bytes, record);
+    }
+    ASSERT_EQ(k, 77);
+    write(file("ordine.pls"), QByteArray::fromStdString(bytes));
+
+    ASSERT_TRUE(open(*w.Form1, false, file("ordine.pls")))
+        << ui.texts("message").join('\n').toStdString();
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        EXPECT_EQ(textOf(*controls[i]), QStringLiteral("r%1").arg(i + 1)) << shallowFileOrder[i];
+    // The swap the record count cannot see, named.
+    EXPECT_EQ(w.Form5->Ed_bx->text(), "r21");
+    EXPECT_EQ(w.Form5->Ed_by->text(), "r22");
 }
 
 // --- files that must change nothing ---
