@@ -20,9 +20,13 @@
 
 namespace {
 
-// Larger than a project of 100,000 combinations (about 40 MB); a file past it
-// is not ours, and reading it whole would cost many times its size in memory.
-constexpr qint64 maxProjectBytes = qint64(64) * 1024 * 1024;
+// The most a project file may hold, for the save and the open alike. The
+// largest project the program makes at its counts (a shallow footing of
+// 100,000 computed combinations with the three further columns' tables and
+// 100,000 soil layers) takes about 70 MB; a file past the limit is not ours,
+// and the open reads a file whole at many times its size in memory.
+constexpr qint64 maxProjectMegabytes = 128;
+constexpr qint64 maxProjectBytes = maxProjectMegabytes * 1024 * 1024;
 
 const QString pileCapName = QStringLiteral("progetto di plinto su pali (.plp)");
 const QString shallowName = QStringLiteral("progetto di plinto superficiale (.pls)");
@@ -111,17 +115,34 @@ bool TForm1::saveProject(platform::FileDialog &dialog, const std::vector<QObject
         platform::ui().showMessage(QStringLiteral("Errore durante il salvataggio: ") + why);
         return false;
     };
-    const QString folder = QFileInfo(name).absolutePath();
-    if (!QDir().mkpath(folder))
-        return failed(QStringLiteral("impossibile creare la cartella %1").arg(folder));
-
+    // What the open would refuse is never written: the records pass the
+    // open's own checks and the file its size limit, before anything on the
+    // disk changes.
+    const auto tooLarge = [&](const QString &why) {
+        return failed(QStringLiteral("%1. Il file non è stato scritto.").arg(why));
+    };
     std::string bytes;
     try {
-        for (const QObject *control : controls)
-            platform::stream::appendRecord(bytes, platform::recordOf(*control));
+        for (const QObject *control : controls) {
+            const platform::stream::Component record = platform::recordOf(*control);
+            try {
+                platform::checkRecord(*control, record);
+            } catch (const platform::Error &e) {
+                return tooLarge(QStringLiteral("il progetto non si potrebbe riaprire, %1")
+                                    .arg(QString::fromUtf8(e.what())));
+            }
+            platform::stream::appendRecord(bytes, record);
+            if (qint64(bytes.size()) > maxProjectBytes)
+                return tooLarge(QStringLiteral("il progetto supera %1 MB, il limite di un file di "
+                                               "progetto")
+                                    .arg(maxProjectMegabytes));
+        }
     } catch (const std::exception &e) {
         return failed(QString::fromUtf8(e.what()));
     }
+    const QString folder = QFileInfo(name).absolutePath();
+    if (!QDir().mkpath(folder))
+        return failed(QStringLiteral("impossibile creare la cartella %1").arg(folder));
     if (const QString why = platform::writeWholeFile(name, bytes); !why.isEmpty())
         return failed(why);
     return true;
@@ -174,7 +195,8 @@ bool TForm1::readProject(const QString &name, const std::vector<QObject *> &cont
     if (!file.open(QIODevice::ReadOnly))
         return refused(file.errorString());
     if (file.size() > maxProjectBytes)
-        return refused(QStringLiteral("è troppo grande per un progetto"));
+        return refused(QStringLiteral("supera %1 MB, il limite di un file di progetto")
+                           .arg(maxProjectMegabytes));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return refused(file.errorString());
@@ -203,6 +225,9 @@ bool TForm1::readProject(const QString &name, const std::vector<QObject *> &cont
     }
     for (std::size_t k = 0; k < records.size(); ++k)
         platform::applyRecord(*controls[k], records[k]);
+    // Records are read with the handlers quiet: the convention picture, which
+    // its change handler keeps in step, follows the convention read.
+    windows.Form6->RadioButton3Change(windows.Form6->RadioButton3);
     return true;
 }
 

@@ -16,8 +16,8 @@ using stream::Property;
 using stream::Value;
 using stream::ValueKind;
 
-constexpr std::int64_t maxCount = 1000000;
-constexpr std::int64_t maxCells = 5000000;
+constexpr std::int64_t maxCount = kMaxGridCount;
+constexpr std::int64_t maxCells = kMaxGridCells;
 constexpr int defaultGridSize = 5;
 constexpr int defaultColumnWidth = 64;
 

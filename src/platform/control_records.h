@@ -3,6 +3,7 @@
 #include "platform/core/component_stream.h"
 
 #include <QString>
+#include <cstdint>
 
 class QObject;
 
@@ -21,10 +22,17 @@ QString recordClassName(const QObject &control);
 // visibility and enabled state, a grid's shape, column definitions and cells.
 stream::Component recordOf(const QObject &control);
 
+// The largest grid a record may give: beyond it a file is taken for damaged
+// or hostile, since reading it whole costs many times its size in memory.
+// A writer checks its own records against the same limits (checkRecord), so
+// that it never writes what the reader refuses.
+inline constexpr std::int64_t kMaxGridCount = 1000000; // rows, and columns
+inline constexpr std::int64_t kMaxGridCells = 5000000; // rows x columns
+
 // Whether `record` can be applied to `control`: the same class and name,
 // properties of the expected value kinds, a grid of a sane size (each count
-// from 1 to 1,000,000, at most 5,000,000 cells, cells inside it). Throws
-// Error with a message in Italian saying what is wrong.
+// from 1 to kMaxGridCount, at most kMaxGridCells cells, cells inside it).
+// Throws Error with a message in Italian saying what is wrong.
 void checkRecord(const QObject &control, const stream::Component &record);
 
 // Gives `control` the record's values; a property the record leaves out takes

@@ -78,26 +78,45 @@ QString QtUserInterface::toQtFilter(const QString &filter)
     return filters.join(QStringLiteral(";;"));
 }
 
-std::optional<QString> QtUserInterface::openFileName(const QString &filter, const QString &fileName)
+std::unique_ptr<QFileDialog> QtUserInterface::fileDialog(QFileDialog::AcceptMode mode,
+                                                         const QString &filter,
+                                                         const QString &fileName)
+{
+    auto dialog = std::make_unique<QFileDialog>(dialogParent(), QString(), fileName,
+                                                toQtFilter(filter));
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                        : QFileDialog::AnyFile);
+    // The patterns Qt appends to each label stay out of sight.
+    dialog->setOption(QFileDialog::HideNameFilterDetails);
+    // The program asks about overwriting itself.
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    return dialog;
+}
+
+namespace {
+
+std::optional<QString> runFileDialog(QFileDialog &dialog)
 {
     GuardSuspend suspend;
-    const QString name =
-        QFileDialog::getOpenFileName(dialogParent(), QString(), fileName, toQtFilter(filter));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString name = dialog.selectedFiles().constFirst();
     if (name.isEmpty())
         return std::nullopt;
     return name;
 }
 
+} // namespace
+
+std::optional<QString> QtUserInterface::openFileName(const QString &filter, const QString &fileName)
+{
+    return runFileDialog(*fileDialog(QFileDialog::AcceptOpen, filter, fileName));
+}
+
 std::optional<QString> QtUserInterface::saveFileName(const QString &filter, const QString &fileName)
 {
-    // The program asks about overwriting itself.
-    GuardSuspend suspend;
-    const QString name = QFileDialog::getSaveFileName(dialogParent(), QString(), fileName,
-                                                      toQtFilter(filter), nullptr,
-                                                      QFileDialog::DontConfirmOverwrite);
-    if (name.isEmpty())
-        return std::nullopt;
-    return name;
+    return runFileDialog(*fileDialog(QFileDialog::AcceptSave, filter, fileName));
 }
 
 bool FileDialog::execute()

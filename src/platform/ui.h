@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QFileDialog>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 // Every message box and file dialog goes through this interface, so tests
@@ -49,8 +51,15 @@ public:
     std::optional<QString> openFileName(const QString &filter, const QString &fileName) override;
     std::optional<QString> saveFileName(const QString &filter, const QString &fileName) override;
 
-    // "Prog files (*.plp)|*.plp" -> "Prog files (*.plp) (*.plp)"
+    // "Prog files (*.plp)|*.plp" -> "Prog files (*.plp) (*.plp)": Qt filters by
+    // the patterns in the last parentheses.
     static QString toQtFilter(const QString &filter);
+    // The dialog that openFileName or saveFileName runs, with `fileName`
+    // offered. Each filter shows its label exactly as given (a label such as
+    // "Prog files (*.plp)" already names its pattern), while its pattern
+    // filters the files.
+    static std::unique_ptr<QFileDialog> fileDialog(QFileDialog::AcceptMode mode,
+                                                   const QString &filter, const QString &fileName);
 };
 
 // A file dialog component of a window: its filter and file name stay with it

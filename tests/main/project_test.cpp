@@ -1,6 +1,7 @@
 // Project files through the real windows: both kinds saved and opened again
 // in a fresh program, a project opened over another, and the files and saves
 // that must change nothing.
+#include "design/counts.h"
 #include "design/design_state.h"
 #include "main/program.h"
 #include "main/unit1.h"
@@ -21,6 +22,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -312,6 +314,256 @@ TEST_F(Projects, TheEarlierPlatformReadsEveryRecordWeWrite)
     EXPECT_TRUE(shallowText.contains("Title.Caption = 'comb.'"));
 }
 
+// The convention picture follows the convention a project brings, whichever
+// convention the window had before, for both kinds of project.
+TEST_F(Projects, ConventionPictureFollowsTheOpenedProject)
+{
+    Session source;
+    TForm6 &sourceConvention = *source.windows().Form6;
+    TForm1 &s = *source.windows().Form1;
+    sourceConvention.RadioButton3->setChecked(true);
+    ASSERT_TRUE(save(s, true, file("effettivi.plp")));
+    ASSERT_TRUE(save(s, false, file("effettivi.pls")));
+    sourceConvention.RadioButton2->setChecked(true);
+    ASSERT_TRUE(save(s, true, file("sap.plp")));
+    ASSERT_TRUE(save(s, false, file("sap.pls")));
+
+    for (const bool pileCap : {true, false}) {
+        SCOPED_TRACE(pileCap ? "plp" : "pls");
+        const char *effettivi = pileCap ? "effettivi.plp" : "effettivi.pls";
+        const char *sap = pileCap ? "sap.plp" : "sap.pls";
+        Session target;
+        TForm1 &t = *target.windows().Form1;
+        const TForm6 &convention = *target.windows().Form6;
+        ASSERT_TRUE(convention.Image1->isHidden());
+        ASSERT_TRUE(open(t, pileCap, file(effettivi))); // into a fresh program
+        EXPECT_TRUE(convention.RadioButton3->isChecked());
+        EXPECT_FALSE(convention.Image1->isHidden());
+        ASSERT_TRUE(open(t, pileCap, file(sap))); // over "segni effettivi"
+        EXPECT_TRUE(convention.RadioButton2->isChecked());
+        EXPECT_TRUE(convention.Image1->isHidden());
+        ASSERT_TRUE(open(t, pileCap, file(effettivi))); // over SAP2000
+        EXPECT_FALSE(convention.Image1->isHidden());
+    }
+}
+
+// The HANSEN options follow the method of the opened project: an EC7 project
+// hides them after a HANSEN one showed them, and a HANSEN one shows them.
+TEST_F(Projects, HansenOptionsFollowTheOpenedMethod)
+{
+    Session source;
+    TForm1 &s = *source.windows().Form1;
+    s.CB_autore->setText("HANSEN");
+    ASSERT_TRUE(save(s, false, file("hansen.pls")));
+    s.CB_autore->setText("EC7");
+    ASSERT_TRUE(save(s, false, file("ec7.pls")));
+
+    Session target;
+    TForm1 &t = *target.windows().Form1;
+    ASSERT_TRUE(open(t, false, file("hansen.pls")));
+    EXPECT_FALSE(t.Panel1->isHidden());
+    ASSERT_TRUE(open(t, false, file("ec7.pls")));
+    EXPECT_EQ(t.CB_autore->text(), "EC7");
+    EXPECT_TRUE(t.Panel1->isHidden());
+    ASSERT_TRUE(open(t, false, file("hansen.pls")));
+    EXPECT_FALSE(t.Panel1->isHidden());
+}
+
+// Every table at the largest counts its fields take (100,000 combinations,
+// layers, vertices and piles; the further columns' tables as the run sizes
+// them; the pile-cap table with the result columns of 16 piles) stays within
+// what the open accepts. The size of such a file, filled and computed, is
+// measured by project_limit_benchmark.
+TEST_F(Projects, TablesAtTheLargestCountsStayWithinTheOpensLimits)
+{
+    Session session;
+    TForm1 &f = *session.windows().Form1;
+    TForm7 &f7 = *session.windows().Form7;
+    f.Cb_num_pali->setText("16");
+    f.CB_selezione->setChecked(true);
+    f.Ed_num_comb->setText("1");
+    f.Ed_num_combEditingDone(f.Ed_num_comb);
+    const QStringList row{"0", "K", "0", "0", "1000", "0", "0", "SLU", "0.5"};
+    for (int c = 1; c <= 9; ++c)
+        f.StringGrid1->setCell(c, 1, row[c - 1]);
+    f.Button1->click();
+    ASSERT_EQ(f.StringGrid1->columns().back().title, "P16")
+        << ui.texts("message").join('\n').toStdString() << ui.texts("error").join('\n').toStdString();
+
+    const QString most = QString::number(kMaxCount);
+    for (platform::Edit *count : {f.Ed_num_comb, f.Ed_n_comb_superf, f.ED_n_livelli, f.E_vertici,
+                                  f.E_pali})
+        count->setText(most);
+    f.Ed_num_combEditingDone(f.Ed_num_comb);
+    f.Ed_n_comb_superfEditingDone(f.Ed_n_comb_superf);
+    f.ED_n_livelliEditingDone(f.ED_n_livelli);
+    f.E_verticiEditingDone(f.E_vertici);
+    f.E_paliEditingDone(f.E_pali);
+    for (platform::StringGrid *table :
+         {f7.StringGrid_pilastro2, f7.StringGrid_pilastro3, f7.StringGrid_pilastro4})
+        table->setRowCount(kMaxCount + 1);
+    f.StringGrid5->setRowCount(201); // the pile table of the most piles a run takes
+
+    for (const auto &controls : {f.pileCapProjectControls(), f.shallowProjectControls()})
+        for (const QObject *control : controls) {
+            SCOPED_TRACE(control->objectName().toStdString());
+            EXPECT_NO_THROW(platform::checkRecord(*control, platform::recordOf(*control)));
+        }
+    EXPECT_EQ(f.StringGrid6->rowCount(), kMaxCount + 1);
+}
+
+// A project the open would refuse is not saved: one message naming the limit,
+// the old file and the folders as they were, the page's name unchanged.
+TEST_F(Projects, SaveRefusesWhatTheOpenWouldRefuse)
+{
+    struct Case {
+        const char *what;
+        void (*spoil)(TForm1 &);
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"rows past the open's limit",
+         [](TForm1 &f) { f.StringGrid7->setRowCount(int(platform::kMaxGridCount) + 1); },
+         "RowCount deve essere un intero da 1 a 1000000"},
+        {"bytes past the open's limit",
+         [](TForm1 &f) { f.StringGrid6->setCell(2, 1, QString(129 * 1024 * 1024, QChar('x'))); },
+         "il progetto supera 128 MB, il limite di un file di progetto"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(file("vecchio.pls"));
+        Session session;
+        TForm1 &f = *session.windows().Form1;
+        ASSERT_TRUE(save(f, false, file("vecchio.pls")));
+        const QByteArray old = contents(file("vecchio.pls"));
+        f.StatusBar1->setPanelText(0, "");
+        c.spoil(f);
+        ui.clear();
+        ui.answers.push_back(platform::ModalResult::Yes);
+        EXPECT_FALSE(save(f, false, file("vecchio.pls")));
+        EXPECT_FALSE(save(f, false, file("nuova/cartella/progetto.pls")));
+        const QStringList shown = ui.texts("message");
+        ASSERT_EQ(shown.size(), 2);
+        for (const QString &text : shown) {
+            EXPECT_TRUE(text.startsWith("Errore durante il salvataggio: ")) << text.toStdString();
+            EXPECT_TRUE(text.contains(QString::fromUtf8(c.reason))) << text.toStdString();
+            EXPECT_TRUE(text.endsWith("Il file non è stato scritto.")) << text.toStdString();
+        }
+        EXPECT_EQ(contents(file("vecchio.pls")), old);
+        EXPECT_FALSE(QFile::exists(file("nuova")));
+        EXPECT_EQ(f.StatusBar1->panelText(0), "");
+    }
+}
+
+// A shallow-footing file laid out independently of the program's own list:
+// the 77 records in the order the format fixes, each with its own text
+// ("r1" to "r77": a text, a caption or a grid cell). Opened, every text
+// lands in the control its record names; a swap of two records of the same
+// kind (Form5.Ed_bx and Ed_by) is caught, which counting records is not.
+const char *const shallowFileOrder[] = {
+    "StringGrid6",
+    "Ed_gamma_sat", "Ed_gamma_terr", "Ed_fi", "Ed_coesione", "Ed_D", "Ed_beta", "Ed_alf",
+    "Ed_h_falda", "Ed_h_riporto", "Ed_gamma_riporto",
+    "CB_autore",
+    "Ed_alfa_plinto", "Ed_hmagro", "Ed_n_comb_superf",
+    "CB_peso_terr", "CB_taglio", "CB_processa", "CB_riduz_suola", "CB_peso_suola",
+    "Form5.Ed_bx", "Form5.Ed_by", "Form5.Ed_ex_coll", "Form5.Ed_ey_coll",
+    "Form4.Ed_coprif",
+    "CB_barre", "CB_cat_terr", "Ed_agmax", "Ed_ag", "CB_nx", "CB_ny",
+    "CB_hansen_shapef", "Ed_alfauno", "Ed_alfadue", "CB_d_unitari",
+    "Form6.RadioButton1", "Form6.RadioButton2", "Form6.RadioButton3",
+    "ED_n_livelli", "StringGrid7",
+    "Form7.CB_pilastro2", "Form7.CB_pilastro3", "Form7.CB_pilastro4",
+    "Form7.Ed_bx2", "Form7.Ed_by2", "Form7.Ed_ex_coll2", "Form7.Ed_ey_coll2",
+    "Form7.StringGrid_pilastro2",
+    "Form7.Ed_bx3", "Form7.Ed_by3", "Form7.Ed_ex_coll3", "Form7.Ed_ey_coll3",
+    "Form7.StringGrid_pilastro3",
+    "Form7.Ed_bx4", "Form7.Ed_by4", "Form7.Ed_ex_coll4", "Form7.Ed_ey_coll4",
+    "Form7.StringGrid_pilastro4",
+    "Form7.ComboBox1",
+    "MenuItem20", "MenuItem21", "MenuItem32",
+    "Form4.Ed_fck", "Form4.Ed_gammac", "Form4.Ed_fyk", "Form4.Ed_gammaa",
+    "Form7.Ed_lbx_V", "Form7.Ed_lby_V", "Form7.Ed_BX_punz", "Form7.Ed_BY_punz",
+    "Form9.CB_diam_barr_sup_Y", "Form9.CB_diam_barr_sup_X",
+    "CB_falda", "CB_drenata",
+    "Form12.CB_custom_V", "Form12.Ed_lbx_V_custom", "Form12.Ed_lby_V_custom",
+};
+
+// "Form5.Ed_bx" in the dialog Form5, a bare name in the main window.
+QObject *controlNamed(Windows &w, const QString &path)
+{
+    const QStringList parts = path.split('.');
+    QObject *window = w.Form1;
+    if (parts.size() == 2) {
+        const std::pair<const char *, QObject *> forms[] = {
+            {"Form4", w.Form4}, {"Form5", w.Form5}, {"Form6", w.Form6},
+            {"Form7", w.Form7}, {"Form9", w.Form9}, {"Form12", w.Form12}};
+        window = nullptr;
+        for (const auto &[name, form] : forms)
+            if (parts[0] == QLatin1String(name))
+                window = form;
+    }
+    return window ? window->findChild<QObject *>(parts.back()) : nullptr;
+}
+
+// The one text a record of this fixture gives its control.
+QString textOf(const QObject &control)
+{
+    if (const auto *grid = qobject_cast<const platform::StringGrid *>(&control))
+        return grid->cell(1, 1);
+    if (const auto *combo = qobject_cast<const platform::ComboBox *>(&control))
+        return combo->text();
+    if (const auto *edit = qobject_cast<const platform::Edit *>(&control))
+        return edit->text();
+    if (const auto *box = qobject_cast<const platform::CheckBox *>(&control))
+        return box->text();
+    if (const auto *radio = qobject_cast<const platform::RadioButton *>(&control))
+        return radio->text();
+    if (const auto *item = qobject_cast<const platform::MenuItem *>(&control))
+        return item->text();
+    return QString();
+}
+
+TEST_F(Projects, ShallowRecordsLandInTheControlsTheyName)
+{
+    Session session;
+    Windows &w = session.windows();
+    std::string bytes;
+    std::vector<QObject *> controls;
+    int k = 0;
+    for (const char *path : shallowFileOrder) {
+        ++k;
+        QObject *control = controlNamed(w, QString::fromLatin1(path));
+        ASSERT_NE(control, nullptr) << path;
+        controls.push_back(control);
+        Component record;
+        record.className = platform::recordClassName(*control).toStdString();
+        record.name = control->objectName().toStdString();
+        const auto text = platform::stream::Value::fromText("r" + std::to_string(k));
+        if (record.className == "TStringGrid")
+            record.properties.push_back(
+                {"Cells", platform::stream::Value::fromList(
+                              {platform::stream::Value::fromInteger(1),
+                               platform::stream::Value::fromInteger(1),
+                               platform::stream::Value::fromInteger(1), text})});
+        else if (record.className == "TEdit" || record.className == "TComboBox")
+            record.properties.push_back({"Text", text});
+        else
+            record.properties.push_back({"Caption", text});
+        platform::stream::appendRecord(bytes, record);
+    }
+    ASSERT_EQ(k, 77);
+    write(file("ordine.pls"), QByteArray::fromStdString(bytes));
+
+    ASSERT_TRUE(open(*w.Form1, false, file("ordine.pls")))
+        << ui.texts("message").join('\n').toStdString();
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        EXPECT_EQ(textOf(*controls[i]), QStringLiteral("r%1").arg(i + 1)) << shallowFileOrder[i];
+    // The swap the record count cannot see, named.
+    EXPECT_EQ(w.Form5->Ed_bx->text(), "r21");
+    EXPECT_EQ(w.Form5->Ed_by->text(), "r22");
+}
+
 // --- files that must change nothing ---
 
 struct BadFile {
@@ -449,6 +701,45 @@ TEST_F(Projects, SaveKilledMidWriteLeavesTheOldFileWhole)
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the save was not stopped";
     EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+    EXPECT_EQ(contents(file("lavoro.pls")), old);
+}
+
+// A project smaller than the file buffer, over a size limit that SIGXFSZ does
+// not enforce by killing: the writing fails only when the buffer is flushed
+// at the end. The old project stays whole, the failure is shown, and the
+// close question keeps the window open.
+TEST_F(Projects, SaveFailingAtTheLastFlushKeepsTheOldFileAndTheWindow)
+{
+    Session session;
+    shallowProject(session, 3);
+    TForm1 &f = *session.windows().Form1;
+    ASSERT_TRUE(save(f, false, file("lavoro.pls")));
+    const QByteArray old = contents(file("lavoro.pls"));
+    ASSERT_LT(old.size(), 16 * 1024) << "the project must fit in the write buffer";
+    f.StringGrid6->setCell(2, 1, "cambiato");
+    f.show();
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlim_t size = rlim_t(old.size() / 2);
+        const rlimit limit{size, size};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        ui.clear();
+        ui.answers = {platform::ModalResult::Yes, platform::ModalResult::Yes}; // save, overwrite
+        ui.fileNames.push_back(file("lavoro.pls"));
+        const bool closed = f.close();
+        const QStringList shown = ui.texts("message");
+        const bool told = shown.size() == 1 &&
+                          shown[0].startsWith("Errore durante il salvataggio: ");
+        _exit((closed ? 1 : 0) | (told ? 0 : 2));
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the save was stopped by a signal";
+    EXPECT_EQ(WEXITSTATUS(status) & 1, 0) << "the window closed after a failed save";
+    EXPECT_EQ(WEXITSTATUS(status) & 2, 0) << "no \"Errore durante il salvataggio: \" message";
     EXPECT_EQ(contents(file("lavoro.pls")), old);
 }
 

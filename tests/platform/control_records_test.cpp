@@ -152,6 +152,19 @@ void setProperty(stream::Component &c, const std::string &name, stream::Value v)
     c.properties.push_back({name, std::move(v)});
 }
 
+// The last row and column of a grid are inside it: the cell there is read.
+TEST(ControlRecords, CellsOnTheLastRowAndColumnAreRead)
+{
+    platform::StringGrid grid(QStringLiteral("StringGrid1"));
+    stream::Component record = platform::recordOf(grid); // 5 x 5
+    setProperty(record, "Cells",
+                stream::Value::fromList({stream::Value::fromInteger(1), stream::Value::fromInteger(4),
+                                         stream::Value::fromInteger(4),
+                                         stream::Value::fromText("angolo")}));
+    load(grid, record);
+    EXPECT_EQ(grid.cell(4, 4), "angolo");
+}
+
 TEST(ControlRecords, RecordsThatDoNotFitAreRefused)
 {
     const Refusal cases[] = {
@@ -172,6 +185,23 @@ TEST(ControlRecords, RecordsThatDoNotFitAreRefused)
          [](stream::Component &c) {
              setProperty(c, "Cells", stream::Value::fromList({stream::Value::fromInteger(1),
                                                               stream::Value::fromInteger(9),
+                                                              stream::Value::fromInteger(1),
+                                                              stream::Value::fromText("x")}));
+         },
+         "fuori dalla griglia"},
+        // The first row and the first column past the grid, not only far ones.
+        {"a cell in the row just past RowCount",
+         [](stream::Component &c) {
+             setProperty(c, "Cells", stream::Value::fromList({stream::Value::fromInteger(1),
+                                                              stream::Value::fromInteger(1),
+                                                              stream::Value::fromInteger(5),
+                                                              stream::Value::fromText("x")}));
+         },
+         "fuori dalla griglia"},
+        {"a cell in the column just past ColCount",
+         [](stream::Component &c) {
+             setProperty(c, "Cells", stream::Value::fromList({stream::Value::fromInteger(1),
+                                                              stream::Value::fromInteger(5),
                                                               stream::Value::fromInteger(1),
                                                               stream::Value::fromText("x")}));
          },
