@@ -40,15 +40,16 @@ const TPoligonoSingolo *contornoDi(const TReadDXF &lettore)
     return scelto;
 }
 
-// The unit codes of $INSUNITS that a CAD user may meet, by name.
+// The unit codes of $INSUNITS, by name; codes 0 (no unit) and 6 (metres)
+// are never named.
 QString nomeUnita(int codice)
 {
     static const char *const nomi[] = {
-        "",           "pollici",       "piedi",       "miglia",          "millimetri",
-        "centimetri", "metri",         "chilometri",  "micropollici",    "millesimi di pollice",
-        "iarde",      "ångström",      "nanometri",   "micron",          "decimetri",
-        "decametri",  "ettometri",     "gigametri",   "unità astronomiche", "anni luce",
-        "parsec"};
+        "",           "pollici",      "piedi",     "miglia",             "millimetri",
+        "centimetri", "metri",        "chilometri", "micropollici",      "millesimi di pollice",
+        "iarde",      "ångström",     "nanometri",  "micron",            "decimetri",
+        "decametri",  "ettometri",    "gigametri",  "unità astronomiche", "anni luce",
+        "parsec"}; // codes 0 to 20, five a row
     if (codice < 1 || codice >= int(std::size(nomi)))
         return QString();
     return QString::fromUtf8(nomi[codice]);

@@ -76,7 +76,8 @@ const QByteArray twoPiles = circle("PALO", "0.5", "1", "0.3") + circle("PALO", "
 // A header section that declares the drawing's unit, its value on line 12.
 QByteArray withUnits(const char *insunits, const QByteArray &entities)
 {
-    return QByteArray("  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n  9\n$INSUNITS\n 70\n") +
+    return QByteArray("  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n"
+                      "  9\n$INSUNITS\n 70\n") +
            insunits + "\n  0\nENDSEC\n" + drawing(entities);
 }
 
@@ -319,7 +320,8 @@ TEST_F(DxfExchange, ImportThatCannotGiveAPileCapChangesNothing)
         {"circle without y",
          drawing(square + circle("PALO", "0.5", "1", "0.3") +
                  "  0\nCIRCLE\n  8\nPALO\n 10\n0.5\n 30\n0.0\n 40\n0.3\n"),
-         "il cerchio sul layer PALO alla riga 66 è incompleto: manca la coordinata y (codice 20)."},
+         "il cerchio sul layer PALO alla riga 66 è incompleto: manca la coordinata y "
+         "(codice 20)."},
         {"circle with layer only",
          drawing(square + "  0\nCIRCLE\n  8\nPALO\n  0\nENDSEC\n"),
          "il cerchio sul layer PALO alla riga 54 è incompleto: mancano la coordinata x (codice "
@@ -340,7 +342,8 @@ TEST_F(DxfExchange, ImportThatCannotGiveAPileCapChangesNothing)
         // Vertices start at lines 12, 22, 32 and 42.
         {"vertex without y",
          drawing(polyline("P1", vertex("P1", "0", "0") + vertex("P1", "0", "2") +
-                                    vertex("P1", "2", "2") + "  0\nVERTEX\n  8\nP1\n 10\n2\n 30\n0\n") +
+                                    vertex("P1", "2", "2") +
+                                    "  0\nVERTEX\n  8\nP1\n 10\n2\n 30\n0\n") +
                  twoPiles),
          "il vertice alla riga 42 del contorno sul layer P1 è incompleto: manca la coordinata y "
          "(codice 20)."},
@@ -409,7 +412,8 @@ TEST_F(DxfExchange, ImportAcceptsMetresNoUnitAndTheLimits)
         ui.clear();
         write(file(c.name), c.drawing);
         import(file(c.name));
-        EXPECT_TRUE(ui.texts("message").isEmpty()) << c.name << ": " << ui.texts("message").join("\n").toStdString();
+        EXPECT_TRUE(ui.texts("message").isEmpty())
+            << c.name << ": " << ui.texts("message").join("\n").toStdString();
         EXPECT_EQ(form.E_vertici->text(), c.vertices) << c.name;
         EXPECT_EQ(form.E_pali->text(), c.piles) << c.name;
     }
@@ -573,8 +577,8 @@ TEST_F(DxfExchange, CancelledExportWritesNothing)
 
     EXPECT_EQ(ui.texts("save").size(), 1) << "the dialog was shown";
     EXPECT_TRUE(ui.texts("message").isEmpty()) << ui.texts("message").join("\n").toStdString();
-    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty())
-        << QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).join(" ").toStdString();
+    const QStringList left = QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+    EXPECT_TRUE(left.isEmpty()) << left.join(" ").toStdString();
 }
 
 // Through the real file dialog: choosing a file that exists asks nothing
