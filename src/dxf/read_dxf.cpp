@@ -143,8 +143,10 @@ void TReadDXF::osserva(const std::string &t)
         attesa_insunits = t == "70" ? 2 : 0;
     } else if (attesa_insunits == 2) {
         attesa_insunits = 0;
-        insunits = t;
-        riga_insunits = riga_corrente;
+        if (!t.empty()) { // a blank value declares nothing
+            insunits = t;
+            riga_insunits = riga_corrente;
+        }
     } else if (t == "$INSUNITS" && precedente == "9") {
         attesa_insunits = 1;
     }

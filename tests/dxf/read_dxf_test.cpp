@@ -286,6 +286,8 @@ TEST(ScannerFacts, WhatTheImportChecks)
          {{}, {12, 24}, 38, 38, "4", 8, 0}},
         {"$INSUNITS not after group code 9",
          join(Lines{"  1", "$INSUNITS", " 70", "4"} + footer), {{}, {}, 8, 8, "", 0, 0}},
+        {"$INSUNITS with a blank value", join(Lines{"  9", "$INSUNITS", " 70", "  "} + footer),
+         {{}, {}, 8, 8, "", 0, 0}},
         {"$INSUNITS without group code 70",
          join(Lines{"  9", "$INSUNITS", " 40", "4"} + footer), {{}, {}, 8, 8, "", 0, 0}},
         {"LWPOLYLINE on P1", join(header + lw + twoPiles + footer),
