@@ -113,6 +113,9 @@ struct DesignState {
     // pali, pilastro), so a DXF export draws only the footing it is meant for.
     enum class PlanKind { None, PileCapFixed, PileCapCustom, Shallow };
     PlanKind plan = PlanKind::None;
+    // Whether the shallow run that drew the plan had further column 2: the
+    // box may change after the run, the plan does not.
+    bool plan_pilastro2 = false;
 
     // Range of load-table rows to process and the row being computed.
     int comb_da = 0;

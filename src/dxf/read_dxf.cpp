@@ -10,6 +10,9 @@ namespace {
 // A group code that is not an integer takes a value no branch below handles.
 constexpr int codice_ignoto = -1;
 
+// The first bytes of every binary DXF file.
+constexpr std::string_view sentinella_binaria("AutoCAD Binary DXF\r\n\x1a\0", 22);
+
 } // namespace
 
 std::string dxf_trim(std::string_view riga)
@@ -44,6 +47,18 @@ void TReadDXF::inizia_lettura()
     cerchi_pali.clear();
     poligoni.clear();
     interruzione = {};
+    ultima_riga = 0;
+    riga_eof = 0;
+    insunits.clear();
+    riga_insunits = 0;
+    riga_lwpolilinea = 0;
+    riga_corrente = 0;
+    riga_cerchio = 0;
+    precedente.clear();
+    attesa_insunits = 0;
+    conta_lw = -1;
+    codice_lw = -1;
+    riga_lw = 0;
 }
 
 bool TReadDXF::leggi_dxf(const std::string &nome_file)
@@ -65,6 +80,10 @@ bool TReadDXF::leggi_dxf(const std::string &nome_file)
 bool TReadDXF::leggi_testo(std::string_view testo)
 {
     inizia_lettura();
+    if (testo.substr(0, sentinella_binaria.size()) == sentinella_binaria) {
+        interruzione = {Interruzione::Motivo::dxf_binario, 1, {}};
+        return false;
+    }
     bool in_polilinea = false;
     int numero_riga = 0;
     std::size_t inizio = 0;
@@ -82,8 +101,15 @@ bool TReadDXF::leggi_testo(std::string_view testo)
         const std::string riga(testo.substr(inizio, fine - inizio));
         inizio = seguente;
         ++numero_riga;
+        riga_corrente = numero_riga;
 
         const std::string t = dxf_chiave(riga);
+        // Blank lines and a DOS end-of-file mark may follow the closing EOF.
+        if (!t.empty()) {
+            ultima_riga = numero_riga;
+            riga_eof = t == "EOF" ? numero_riga : 0;
+        }
+        osserva(t);
         bool letta = true;
         if (t == "SEQEND") {
             in_polilinea = false;
@@ -109,6 +135,45 @@ bool TReadDXF::leggi_testo(std::string_view testo)
     return true;
 }
 
+void TReadDXF::osserva(const std::string &t)
+{
+    // $INSUNITS is the value of a group code 9 line; its unit code follows
+    // under group code 70.
+    if (attesa_insunits == 1) {
+        attesa_insunits = t == "70" ? 2 : 0;
+    } else if (attesa_insunits == 2) {
+        attesa_insunits = 0;
+        if (!t.empty()) { // a blank value declares nothing
+            insunits = t;
+            riga_insunits = riga_corrente;
+        }
+    } else if (t == "$INSUNITS" && precedente == "9") {
+        attesa_insunits = 1;
+    }
+    precedente = t;
+
+    // An LWPOLYLINE is on the outline layer when its group code 8 says so,
+    // before the next group code 0 starts another entity.
+    if (t == "LWPOLYLINE") {
+        conta_lw = 0;
+        riga_lw = riga_corrente;
+        return;
+    }
+    if (conta_lw < 0)
+        return;
+    ++conta_lw;
+    if (conta_lw % 2 == 1) {
+        if (!platform::tryToInt(t, codice_lw))
+            codice_lw = codice_ignoto;
+        if (codice_lw == 0)
+            conta_lw = -1;
+    } else if (codice_lw == 8) {
+        if (t == layer_contorno && riga_lwpolilinea == 0)
+            riga_lwpolilinea = riga_lw;
+        conta_lw = -1;
+    }
+}
+
 bool TReadDXF::leggi_numero(const std::string &testo, double &valore) const
 {
     return platform::tryToDouble(dxf_trim(testo), valore, separatore_decimale);
@@ -118,7 +183,7 @@ bool TReadDXF::leggi_vertice(const std::string &riga)
 {
     const std::string t = dxf_chiave(riga);
     if (t == "VERTEX") {
-        poligoni.back().emplace_back();
+        poligoni.back().emplace_back().riga = riga_corrente;
         codice_gruppo = -1;
         conta_vertice = 0;
         return true;
@@ -170,6 +235,7 @@ bool TReadDXF::leggi_cerchio(const std::string &riga)
 {
     const std::string t = dxf_chiave(riga);
     if (t == "CIRCLE") {
+        riga_cerchio = riga_corrente;
         codice_gruppo = -1;
         conta_cerchio = 0;
         stato_cerchio = 0;
@@ -195,6 +261,7 @@ bool TReadDXF::leggi_cerchio(const std::string &riga)
             TVertex &c = lista->emplace_back();
             c.cod8 = 8;
             c.layer = dxf_trim(riga);
+            c.riga = riga_cerchio;
         } else {
             stato_cerchio = 0;
             conta_cerchio = -1; // a circle on another layer is dropped

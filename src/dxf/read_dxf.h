@@ -17,6 +17,7 @@ struct TVertex {
     double z = 0;
     int cod40 = 0;
     double raggio = 0; // circles only
+    int riga = 0;      // line of its VERTEX or CIRCLE keyword, counted from 1
 };
 
 // Counted from 0, in file order.
@@ -37,7 +38,7 @@ public:
 
     // Why the last read stopped early, for the import to tell the user.
     struct Interruzione {
-        enum class Motivo { nessuno, file_non_aperto, valore_non_numerico };
+        enum class Motivo { nessuno, file_non_aperto, dxf_binario, valore_non_numerico };
         Motivo motivo = Motivo::nessuno;
         int riga = 0;      // counted from 1
         std::string testo; // the offending value line, trimmed
@@ -62,13 +63,30 @@ public:
     TPoligonoSingolo cerchi_trefoli; // kept across reads
     Interruzione interruzione;
 
+    // What the import needs beyond the entities, all of the last read.
+    int ultima_riga = 0; // the last line that is not blank, 0 for none
+    int riga_eof = 0;    // the closing "EOF" line, 0 when the file does not end on one
+    std::string insunits; // the value of the header variable $INSUNITS, trimmed; empty if absent
+    int riga_insunits = 0;
+    int riga_lwpolilinea = 0; // first LWPOLYLINE on the outline layer, 0 if none
+
 private:
     void inizia_lettura();
+    // Header variable and lightweight polylines, watched on every line.
+    void osserva(const std::string &t);
     // One line inside, respectively outside, a polyline; false when a value
     // is not a number, which ends the read.
     bool leggi_vertice(const std::string &riga);
     bool leggi_cerchio(const std::string &riga);
     bool leggi_numero(const std::string &testo, double &valore) const;
+
+    int riga_corrente = 0;
+    int riga_cerchio = 0;  // line of the CIRCLE keyword being read
+    std::string precedente; // the line before, in comparison form
+    int attesa_insunits = 0; // 1: its group code comes next, 2: its value
+    int conta_lw = -1;       // lines since an LWPOLYLINE keyword, -1 outside one
+    int codice_lw = -1;
+    int riga_lw = 0;
 };
 
 // The comparison form of a line: trimmed of characters up to code 32 at both

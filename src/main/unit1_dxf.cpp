@@ -2,15 +2,16 @@
 // piles of a custom pile cap from a drawing, "salva DXF" and "Save DXF" write
 // the pile cap and the shallow footing of the last run as drawings.
 #include "main/unit1.h"
-#include "main/unit7.h"
 
 #include "dxf/dxf_drawings.h"
 #include "dxf/dxf_writer.h"
 #include "dxf/read_dxf.h"
+#include "pilecap/layouts.h"
 #include "platform/core/numbers.h"
 #include "platform/whole_file.h"
 
 #include <QFile>
+#include <iterator>
 #include <sstream>
 
 namespace {
@@ -39,6 +40,101 @@ const TPoligonoSingolo *contornoDi(const TReadDXF &lettore)
     return scelto;
 }
 
+// The unit codes of $INSUNITS, by name; codes 0 (no unit) and 6 (metres)
+// are never named.
+QString nomeUnita(int codice)
+{
+    static const char *const nomi[] = {
+        "",           "pollici",      "piedi",     "miglia",             "millimetri",
+        "centimetri", "metri",        "chilometri", "micropollici",      "millesimi di pollice",
+        "iarde",      "ångström",     "nanometri",  "micron",            "decimetri",
+        "decametri",  "ettometri",    "gigametri",  "unità astronomiche", "anni luce",
+        "parsec"}; // codes 0 to 20, five a row
+    if (codice < 1 || codice >= int(std::size(nomi)))
+        return QString();
+    return QString::fromUtf8(nomi[codice]);
+}
+
+// Coordinates are taken as metres: a drawing that says it is in another unit
+// would come in scaled. No $INSUNITS (R12), 0 (no unit) and 6 (metres) pass.
+QString unitaNonMetri(const TReadDXF &lettore)
+{
+    if (lettore.riga_insunits == 0)
+        return QString();
+    const QString testo = QString::fromStdString(lettore.insunits);
+    int codice = -1;
+    const bool intero = platform::tryToInt(lettore.insunits, codice);
+    if (intero && (codice == 0 || codice == 6))
+        return QString();
+    if (const QString nome = intero ? nomeUnita(codice) : QString(); !nome.isEmpty())
+        return QStringLiteral("il disegno è in %1 ($INSUNITS = %2 alla riga %3), non in metri: "
+                              "salvarlo con unità di misura metri.")
+            .arg(nome, testo)
+            .arg(lettore.riga_insunits);
+    return QStringLiteral("il disegno dichiara l'unità di misura di codice %1 ($INSUNITS alla "
+                          "riga %2), non i metri: salvarlo con unità di misura metri.")
+        .arg(testo)
+        .arg(lettore.riga_insunits);
+}
+
+// "manca la coordinata x (codice 10)", "mancano ... e il raggio (codice 40)";
+// empty when the entity has all it needs.
+QString mancanti(const TVertex &v, bool cerchio)
+{
+    QStringList parti;
+    if (v.cod10 != 10)
+        parti << QStringLiteral("la coordinata x (codice 10)");
+    if (v.cod20 != 20)
+        parti << QStringLiteral("la coordinata y (codice 20)");
+    if (cerchio && v.cod40 != 40)
+        parti << QStringLiteral("il raggio (codice 40)");
+    if (parti.isEmpty())
+        return QString();
+    const QString ultima = parti.takeLast();
+    if (parti.isEmpty())
+        return QStringLiteral("manca ") + ultima;
+    return QStringLiteral("mancano ") + parti.join(QStringLiteral(", ")) + QStringLiteral(" e ") +
+           ultima;
+}
+
+// What in the entities read would put a wrong cap into the grids.
+QString entitaNonValide(const TReadDXF &lettore, const TPoligonoSingolo *contorno)
+{
+    // A vertex on another layer is taken as it is (at 0, 0); one on P1 must
+    // have both coordinates.
+    if (contorno)
+        for (const TVertex &v : *contorno)
+            if (v.cod8 == 8)
+                if (const QString manca = mancanti(v, false); !manca.isEmpty())
+                    return QStringLiteral("il vertice alla riga %1 del contorno sul layer P1 è "
+                                          "incompleto: %2.")
+                        .arg(v.riga)
+                        .arg(manca);
+    for (const TVertex &c : lettore.cerchi_pali) {
+        if (const QString manca = mancanti(c, true); !manca.isEmpty())
+            return QStringLiteral("il cerchio sul layer PALO alla riga %1 è incompleto: %2.")
+                .arg(c.riga)
+                .arg(manca);
+        if (!(c.raggio > 0))
+            return QStringLiteral("il cerchio sul layer PALO alla riga %1 ha raggio %2: il raggio "
+                                  "di un palo deve essere maggiore di zero.")
+                .arg(c.riga)
+                .arg(numero(c.raggio));
+    }
+    // The run takes no more than these: refused here, where the user sees why.
+    if (const int m = int(lettore.cerchi_pali.size()); m > pilecap::kMaxPaliCustom)
+        return QStringLiteral("il disegno ha %1 cerchi sul layer PALO: un plinto disegnato ha al "
+                              "massimo %2 pali.")
+            .arg(m)
+            .arg(pilecap::kMaxPaliCustom);
+    if (contorno && int(contorno->size()) > pilecap::kMaxVerticiCustom)
+        return QStringLiteral("il contorno sul layer P1 ha %1 vertici: un plinto disegnato ne ha "
+                              "al massimo %2.")
+            .arg(contorno->size())
+            .arg(pilecap::kMaxVerticiCustom);
+    return QString();
+}
+
 // What keeps the import from changing anything, or an empty text.
 QString motivoRifiuto(const TReadDXF &lettore, const QString &nome)
 {
@@ -47,13 +143,35 @@ QString motivoRifiuto(const TReadDXF &lettore, const QString &nome)
     if (stop.motivo == Motivo::file_non_aperto)
         return QStringLiteral("Impossibile leggere il file DXF \"%1\".").arg(nome);
     const QString premessa = QStringLiteral("Il file DXF \"%1\" non è stato caricato: ").arg(nome);
+    if (stop.motivo == Motivo::dxf_binario)
+        return premessa + QStringLiteral("il file è un DXF binario, che il programma non legge: "
+                                         "salvare il disegno come DXF ASCII nel formato AutoCAD "
+                                         "R12.");
     if (stop.motivo == Motivo::valore_non_numerico)
         return premessa + QStringLiteral("alla riga %1 il valore \"%2\" non è un numero "
                                          "(il separatore decimale del DXF è il punto).")
                               .arg(stop.riga)
                               .arg(QString::fromStdString(stop.testo));
+    if (const QString unita = unitaNonMetri(lettore); !unita.isEmpty())
+        return premessa + unita;
+    // A file cut short may end inside an entity that looks whole.
+    if (lettore.riga_eof == 0) {
+        if (lettore.ultima_riga == 0)
+            return premessa + QStringLiteral("il file è vuoto.");
+        return premessa + QStringLiteral("il file termina alla riga %1 senza la riga finale EOF: "
+                                         "il disegno è incompleto o troncato.")
+                              .arg(lettore.ultima_riga);
+    }
+    const TPoligonoSingolo *contorno = contornoDi(lettore);
+    if (!contorno && lettore.riga_lwpolilinea > 0)
+        return premessa + QStringLiteral("il contorno sul layer P1 è una polilinea leggera "
+                                         "(LWPOLYLINE alla riga %1), che il programma non legge: "
+                                         "salvare il disegno nel formato AutoCAD R12 DXF.")
+                              .arg(lettore.riga_lwpolilinea);
+    if (const QString entita = entitaNonValide(lettore, contorno); !entita.isEmpty())
+        return premessa + entita;
     QStringList mancanti;
-    if (!contornoDi(lettore))
+    if (!contorno)
         mancanti << QStringLiteral("nessuna polilinea sul layer P1 (contorno della suola)");
     if (lettore.cerchi_pali.empty())
         mancanti << QStringLiteral("nessun cerchio sul layer PALO (pali)");
@@ -159,9 +277,9 @@ void TForm1::Button5Click(QObject *)
                               "del plinto superficiale (Calcola)."));
         return;
     }
-    const bool pilastro2 = windows.Form7->CB_pilastro2->isChecked();
+    // Column 2 as the run that drew the plan had it, whatever its box says now.
     esporta(SaveDialog2, [&](std::ostream &out) {
         dxf::disegno_plinto_superficiale(out, s.suola, s.pilastro,
-                                         pilastro2 ? &s.pilastro2 : nullptr);
+                                         s.plan_pilastro2 ? &s.pilastro2 : nullptr);
     });
 }

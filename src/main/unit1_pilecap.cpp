@@ -126,10 +126,9 @@ std::vector<GuardedField> pileCapFields(const TForm1 &f, const std::string &layo
         {"Ricoprimento palo [m]", kPagePali, f.Ed_ricopr_suola->text(), atLeast(0), !custom},
         {"Interasse pali [m]", kPagePali, f.Ed_int_pali->text(), above(0), !custom},
         {"Diametro palo [m]", kPagePali, f.Ed_D_palo->text(), above(0), !custom},
-        // A drawn cap gets one result column per pile: two hundred is far more
-        // than a cap under one column holds, and keeps the table's size bounded.
-        {"n° pali", kPagePali, f.E_pali->text(), between(0, 200), custom},
-        {"n° vertici", kPagePali, f.E_vertici->text(), between(0, 10000), custom},
+        {"n° pali", kPagePali, f.E_pali->text(), between(0, pilecap::kMaxPaliCustom), custom},
+        {"n° vertici", kPagePali, f.E_vertici->text(), between(0, pilecap::kMaxVerticiCustom),
+         custom},
         {"Lunghezza palo [m]", kPagePali, f.Ed_Lpalo->text(), atLeast(0)},
         {"Peso palo [kN]", kPagePali, f.Ed_peso_p_tc->text(), atLeast(0),
          f.RadioButton6->isChecked()},

@@ -432,6 +432,7 @@ bool shallowRowFirstHalf(TForm1 &f, RunContext &run, int q)
 
     contorno_suola_rett(s, Lx, Ly);
     s.plan = DesignState::PlanKind::Shallow;
+    s.plan_pilastro2 = run.column[2];
     f.Chart2LineSeries2->clear();
     for (int k = 1; k <= 5; ++k)
         f.Chart2LineSeries2->addXY(s.suola.x[k], s.suola.y[k]);

@@ -9,6 +9,12 @@
 // Pile layouts and cap outlines, built unrotated about the column axis.
 namespace pilecap {
 
+// A drawn cap gets one result column per pile: two hundred is far more than a
+// cap under one column holds, and keeps the table's size bounded; likewise
+// ten thousand outline vertices for any outline drawn by hand.
+inline constexpr int kMaxPaliCustom = 200;
+inline constexpr int kMaxVerticiCustom = 10000;
+
 // The layout names in the order of the layout box: "2" … "16", "custom".
 const std::vector<std::string> &nomi_layout();
 bool layout_noto(const std::string &name);

@@ -5,9 +5,12 @@
 
 #include "platform/core/numbers.h"
 
+#include <dl_dxf.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -211,6 +214,122 @@ TEST(ScannerFile, AReadReplacesPolylinesAndPilesButAddsStrands)
     EXPECT_EQ(r.cerchi_trefoli[1].x, 2);
 }
 
+// What the import checks beyond the entities: where each vertex and circle
+// starts, whether the file closes with EOF, the unit the header declares and
+// an outline drawn as a lightweight polyline. Lines are counted from 1.
+struct Facts {
+    std::vector<int> vertexLines;
+    std::vector<int> circleLines;
+    int lastLine = 0;
+    int eofLine = 0;
+    std::string insunits;
+    int insunitsLine = 0;
+    int lwpolylineLine = 0;
+    bool operator==(const Facts &) const = default;
+};
+
+void PrintTo(const Facts &f, std::ostream *os)
+{
+    *os << "vertices";
+    for (int l : f.vertexLines)
+        *os << " " << l;
+    *os << ", circles";
+    for (int l : f.circleLines)
+        *os << " " << l;
+    *os << ", last " << f.lastLine << ", EOF " << f.eofLine << ", $INSUNITS \"" << f.insunits
+        << "\" at " << f.insunitsLine << ", LWPOLYLINE " << f.lwpolylineLine;
+}
+
+Facts factsOf(const TReadDXF &r)
+{
+    Facts f;
+    for (const TPoligonoSingolo &p : r.poligoni)
+        for (const TVertex &v : p)
+            f.vertexLines.push_back(v.riga);
+    for (const TVertex &c : r.cerchi_pali)
+        f.circleLines.push_back(c.riga);
+    f.lastLine = r.ultima_riga;
+    f.eofLine = r.riga_eof;
+    f.insunits = r.insunits;
+    f.insunitsLine = r.riga_insunits;
+    f.lwpolylineLine = r.riga_lwpolilinea;
+    return f;
+}
+
+TEST(ScannerFacts, WhatTheImportChecks)
+{
+    const Lines units = {"  0", "SECTION", "  2", "HEADER", "  9", "$INSUNITS", " 70", "     4",
+                         "  0", "ENDSEC"};
+    const Lines lw = {"  0", "LWPOLYLINE", "  5", "2A", "  8", "p1", " 90", "2", " 10", "0"};
+    struct Case {
+        const char *name;
+        std::string text;
+        Facts facts;
+    };
+    // In header + square + twoPiles + footer the vertices start on lines 18,
+    // 28, 38, 48, the circles on 60 and 72, and EOF is line 86.
+    const std::vector<Case> cases = {
+        {"whole drawing", join(header + square + twoPiles + footer),
+         {{18, 28, 38, 48}, {60, 72}, 86, 86, "", 0, 0}},
+        {"blank lines and a DOS end mark after EOF",
+         join(header + twoPiles + footer, "\r\n") + "\r\n\r\n\x1a",
+         {{}, {6, 18}, 32, 32, "", 0, 0}},
+        {"EOF with more after it", join(twoPiles + footer + Lines{"  0", "CIRCLE"}),
+         {{}, {2, 14}, 30, 0, "", 0, 0}},
+        {"EOF as a value inside the file", join(Lines{"  1", "EOF"} + twoPiles),
+         {{}, {4, 16}, 26, 0, "", 0, 0}},
+        {"no EOF", join(header + twoPiles), {{}, {6, 18}, 28, 0, "", 0, 0}},
+        {"circle on another layer is not a pile",
+         join(circle("ALTRO", "0", "0", "1") + circle("PALO", "0", "0", "1")),
+         {{}, {14}, 24, 0, "", 0, 0}},
+        {"unit in the header", join(units + twoPiles + footer),
+         {{}, {12, 24}, 38, 38, "4", 8, 0}},
+        {"$INSUNITS not after group code 9",
+         join(Lines{"  1", "$INSUNITS", " 70", "4"} + footer), {{}, {}, 8, 8, "", 0, 0}},
+        {"$INSUNITS with a blank value", join(Lines{"  9", "$INSUNITS", " 70", "  "} + footer),
+         {{}, {}, 8, 8, "", 0, 0}},
+        {"$INSUNITS without group code 70",
+         join(Lines{"  9", "$INSUNITS", " 40", "4"} + footer), {{}, {}, 8, 8, "", 0, 0}},
+        {"LWPOLYLINE on P1", join(header + lw + twoPiles + footer),
+         {{}, {16, 28}, 42, 42, "", 0, 6}},
+        {"only the first LWPOLYLINE on P1 is named", join(lw + lw), {{}, {}, 20, 0, "", 0, 2}},
+        {"LWPOLYLINE on another layer",
+         join(Lines{"  0", "LWPOLYLINE", "  8", "MURO", " 90", "2"}), {{}, {}, 6, 0, "", 0, 0}},
+        {"layer of the entity after an LWPOLYLINE",
+         join(Lines{"  0", "LWPOLYLINE", " 90", "2", "  0", "LINE", "  8", "P1"}),
+         {{}, {}, 8, 0, "", 0, 0}},
+    };
+    for (const Case &c : cases) {
+        TReadDXF r;
+        EXPECT_TRUE(r.leggi_testo(c.text)) << c.name;
+        EXPECT_EQ(factsOf(r), c.facts) << c.name;
+    }
+}
+
+// A read starts afresh: nothing of the file before stays in the facts.
+TEST(ScannerFacts, ANewReadForgetsTheLastOne)
+{
+    TReadDXF r;
+    ASSERT_TRUE(r.leggi_testo(join(Lines{"  9", "$INSUNITS", " 70", "4", "  0", "LWPOLYLINE",
+                                         "  8", "P1"} +
+                                   footer)));
+    ASSERT_TRUE(r.leggi_testo(join(twoPiles)));
+    EXPECT_EQ(factsOf(r), (Facts{{}, {2, 14}, 24, 0, "", 0, 0}));
+}
+
+TEST(ScannerStop, ABinaryDxfIsNotScanned)
+{
+    const std::string sentinel("AutoCAD Binary DXF\r\n\x1a\0", 22);
+    TReadDXF r;
+    EXPECT_FALSE(r.leggi_testo(sentinel + join(square + twoPiles + footer)));
+    EXPECT_EQ(r.interruzione.motivo, TReadDXF::Interruzione::Motivo::dxf_binario);
+    EXPECT_EQ(describe(r), "");
+
+    // The same words in a text file are only words.
+    EXPECT_TRUE(r.leggi_testo(join(Lines{"999", "AutoCAD Binary DXF"} + twoPiles + footer)));
+    EXPECT_EQ(describe(r), "(0.5,1 0.3)(1.5,1 0.3)");
+}
+
 // A drawing written by another program (dxflib's R12 writer): a dimension
 // frame on "QUOTE", the five-vertex outline on "P1", three piles, a circle
 // and a line on other layers or of another kind.
@@ -222,6 +341,64 @@ TEST(ScannerFile, ReadsAnR12DrawingOfAnotherProgram)
     EXPECT_EQ(describe(r), "[ 0,0;  0,0;  0,0;  0,0]"
                            "[P1 -1.2,-0.9; P1 -1.2,0.9; P1 0.6,1.5; P1 1.8,0; P1 0.6,-1.5]"
                            "(-0.6,-0.3 0.3)(-0.6,0.45 0.3)(0.75,0 0.4)");
+}
+
+// What today's CAD programs write by default (dxflib's writer, DXF 2000): a
+// header that declares millimetres, the outline as an LWPOLYLINE on P1 and
+// two piles. The scanner names the lines the import will point the user to.
+TEST(ScannerFile, NamesTheLinesOfADxf2000DrawingOfAnotherProgram)
+{
+    const std::filesystem::path name =
+        std::filesystem::temp_directory_path() /
+        ("varnok_r2000_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         ".dxf");
+    {
+        DL_Dxf dxf;
+        std::unique_ptr<DL_WriterA> dw(dxf.out(name.c_str(), DL_Codes::AC1015));
+        ASSERT_TRUE(dw);
+        dxf.writeHeader(*dw);
+        dw->dxfString(9, "$INSUNITS");
+        dw->dxfInt(70, 4);
+        dw->sectionEnd();
+        dw->sectionEntities();
+        const DL_Attributes p1("P1", 1, -1, "CONTINUOUS", 1.0);
+        dxf.writePolyline(*dw, DL_PolylineData(4, 0, 0, 1), p1);
+        for (const auto &[x, y] :
+             {std::pair{0.0, 0.0}, {0.0, 2000.0}, {2000.0, 2000.0}, {2000.0, 0.0}})
+            dxf.writeVertex(*dw, DL_VertexData(x, y));
+        dxf.writePolylineEnd(*dw);
+        const DL_Attributes palo("PALO", 3, -1, "CONTINUOUS", 1.0);
+        dxf.writeCircle(*dw, DL_CircleData(500, 1000, 0, 300), palo);
+        dxf.writeCircle(*dw, DL_CircleData(1500, 1000, 0, 300), palo);
+        dw->sectionEnd();
+        dw->dxfEOF();
+        dw->close();
+    }
+    TReadDXF r;
+    const bool read = r.leggi_dxf(name.string());
+    Lines file;
+    {
+        std::ifstream in(name);
+        for (std::string line; std::getline(in, line);)
+            file.push_back(dxf_trim(line));
+    }
+    std::filesystem::remove(name);
+    const auto at = [&](int line) {
+        return line >= 1 && line <= int(file.size()) ? file[std::size_t(line - 1)]
+                                                     : std::string("(none)");
+    };
+
+    ASSERT_TRUE(read);
+    ASSERT_GT(file.size(), 40u);
+    EXPECT_TRUE(r.poligoni.empty()) << "an LWPOLYLINE is not an R12 polyline";
+    EXPECT_EQ(at(r.riga_lwpolilinea), "LWPOLYLINE");
+    EXPECT_EQ(r.insunits, "4");
+    EXPECT_EQ(at(r.riga_insunits - 2), "$INSUNITS");
+    EXPECT_EQ(at(r.riga_eof), "EOF");
+    EXPECT_EQ(r.riga_eof, r.ultima_riga);
+    EXPECT_EQ(describe(r), "(500,1000 300)(1500,1000 300)");
+    for (const TVertex &c : r.cerchi_pali)
+        EXPECT_EQ(at(c.riga), "CIRCLE");
 }
 
 } // namespace

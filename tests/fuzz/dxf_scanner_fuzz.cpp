@@ -17,5 +17,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (const TVertex &c : lettore.cerchi_pali)
         if (c.cod8 != 8)
             std::abort(); // a circle enters the pile list only by its layer line
+    // Every line the import may name lies within what was read.
+    const int ultima = lettore.ultima_riga;
+    const auto dentro = [ultima](int riga) { return riga >= 1 && riga <= ultima; };
+    for (const TVertex &c : lettore.cerchi_pali)
+        if (!dentro(c.riga))
+            std::abort();
+    for (const TPoligonoSingolo &p : lettore.poligoni)
+        for (const TVertex &v : p)
+            if (!dentro(v.riga))
+                std::abort();
+    if ((lettore.riga_eof && lettore.riga_eof != ultima) ||
+        (lettore.riga_insunits && !dentro(lettore.riga_insunits)) ||
+        (lettore.riga_lwpolilinea && !dentro(lettore.riga_lwpolilinea)))
+        std::abort();
     return 0;
 }

@@ -14,13 +14,19 @@
 #include "support/print_qstring.h"
 #include "support/scripted_ui.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -66,6 +72,40 @@ const QByteArray square =
     polyline("P1", vertex("P1", "0", "0") + vertex("P1", "0", "2") + vertex("P1", "2", "2") +
                        vertex("P1", "2", "0"));
 const QByteArray twoPiles = circle("PALO", "0.5", "1", "0.3") + circle("PALO", "1.5", "1", "0.3");
+
+// A header section that declares the drawing's unit, its value on line 12.
+QByteArray withUnits(const char *insunits, const QByteArray &entities)
+{
+    return QByteArray("  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n"
+                      "  9\n$INSUNITS\n 70\n") +
+           insunits + "\n  0\nENDSEC\n" + drawing(entities);
+}
+
+// As many as a drawn cap may have, written as literals so that the test does
+// not lean on the program's own constants.
+constexpr int kMostPiles = 200;
+constexpr int kMostVertices = 10000;
+
+// n piles of diameter 0.5 in a row.
+QByteArray piles(int n)
+{
+    QByteArray out;
+    for (int i = 0; i < n; ++i)
+        out += circle("PALO", QByteArray::number(i).constData(), "0", "0.25");
+    return out;
+}
+
+// An outline of n vertices on a circle of radius 10, clockwise.
+QByteArray outline(int n)
+{
+    QByteArray vertices;
+    for (int i = 0; i < n; ++i) {
+        const double a = -2 * 3.141592653589793 * i / n;
+        vertices += vertex("P1", QByteArray::number(10 * std::cos(a), 'g', 12).constData(),
+                           QByteArray::number(10 * std::sin(a), 'g', 12).constData());
+    }
+    return polyline("P1", vertices);
+}
 
 // The clockwise cap of the committed fixture written by dxflib: its five
 // vertices, and three piles as x, y, diameter.
@@ -257,15 +297,72 @@ TEST_F(DxfExchange, ImportThatCannotGiveAPileCapChangesNothing)
     const std::vector<Case> cases = {
         {"cancelled", "cancel", ""},
         {"missing file", "", "Impossibile leggere il file DXF"},
+        // Lines 5-6 hold "  0" and "LWPOLYLINE".
         {"outline as LWPOLYLINE",
          drawing("  0\nLWPOLYLINE\n  8\nP1\n 90\n2\n 10\n0\n 20\n0\n 10\n1\n 20\n1\n" + twoPiles),
-         "nessuna polilinea sul layer P1"},
+         "il contorno sul layer P1 è una polilinea leggera (LWPOLYLINE alla riga 6), che il "
+         "programma non legge: salvare il disegno nel formato AutoCAD R12 DXF."},
+        {"binary DXF", QByteArray("AutoCAD Binary DXF\r\n\x1a\0", 22) + drawing(square + twoPiles),
+         "il file è un DXF binario, che il programma non legge: salvare il disegno come DXF "
+         "ASCII nel formato AutoCAD R12."},
         {"no pile", drawing(square + circle("ALTRO", "1", "1", "0.3")),
          "nessun cerchio sul layer PALO"},
         {"nothing at all", drawing(""),
          "nessuna polilinea sul layer P1 (contorno della suola) e nessun cerchio sul layer PALO"},
         {"decimal comma", drawing(square + circle("PALO", "1,5", "1", "0.3")),
          "alla riga 58 il valore \"1,5\" non è un numero"},
+        {"empty file", "\n", "il file è vuoto."},
+        // In drawing(square + ...) the first entity after the outline starts at
+        // line 53, its keyword on line 54; the second keyword is on line 66.
+        {"circle without radius",
+         drawing(square + "  0\nCIRCLE\n  8\nPALO\n 10\n0.5\n 20\n1\n 30\n0.0\n" + twoPiles),
+         "il cerchio sul layer PALO alla riga 54 è incompleto: manca il raggio (codice 40)."},
+        {"circle without y",
+         drawing(square + circle("PALO", "0.5", "1", "0.3") +
+                 "  0\nCIRCLE\n  8\nPALO\n 10\n0.5\n 30\n0.0\n 40\n0.3\n"),
+         "il cerchio sul layer PALO alla riga 66 è incompleto: manca la coordinata y "
+         "(codice 20)."},
+        {"circle with layer only",
+         drawing(square + "  0\nCIRCLE\n  8\nPALO\n  0\nENDSEC\n"),
+         "il cerchio sul layer PALO alla riga 54 è incompleto: mancano la coordinata x (codice "
+         "10), la coordinata y (codice 20) e il raggio (codice 40)."},
+        {"file ending inside a circle",
+         "  0\nSECTION\n  2\nENTITIES\n" + square + "  0\nCIRCLE\n  8\nPALO\n 10\n0.5\n",
+         "il file termina alla riga 58 senza la riga finale EOF: il disegno è incompleto o "
+         "troncato."},
+        {"no EOF", "  0\nSECTION\n  2\nENTITIES\n" + square + twoPiles + "  0\nENDSEC\n",
+         "il file termina alla riga 78 senza la riga finale EOF"},
+        {"EOF not at the end", drawing(square + twoPiles) + "  0\nCIRCLE\n",
+         "il file termina alla riga 82 senza la riga finale EOF"},
+        {"radius zero", drawing(square + circle("PALO", "0.5", "1", "0") + twoPiles),
+         "il cerchio sul layer PALO alla riga 54 ha raggio 0: il raggio di un palo deve essere "
+         "maggiore di zero."},
+        {"radius negative", drawing(square + twoPiles + circle("PALO", "2", "2", "-0.3")),
+         "il cerchio sul layer PALO alla riga 78 ha raggio -0.3"},
+        // Vertices start at lines 12, 22, 32 and 42.
+        {"vertex without y",
+         drawing(polyline("P1", vertex("P1", "0", "0") + vertex("P1", "0", "2") +
+                                    vertex("P1", "2", "2") +
+                                    "  0\nVERTEX\n  8\nP1\n 10\n2\n 30\n0\n") +
+                 twoPiles),
+         "il vertice alla riga 42 del contorno sul layer P1 è incompleto: manca la coordinata y "
+         "(codice 20)."},
+        {"drawing in millimetres", withUnits("4", square + twoPiles),
+         "il disegno è in millimetri ($INSUNITS = 4 alla riga 12), non in metri: salvarlo con "
+         "unità di misura metri."},
+        {"drawing in centimetres", withUnits("5", square + twoPiles),
+         "il disegno è in centimetri ($INSUNITS = 5 alla riga 12)"},
+        {"drawing in inches", withUnits("     1", square + twoPiles),
+         "il disegno è in pollici ($INSUNITS = 1 alla riga 12)"},
+        {"drawing in feet", withUnits("2", square + twoPiles),
+         "il disegno è in piedi ($INSUNITS = 2 alla riga 12)"},
+        {"drawing in an unknown unit", withUnits("42", square + twoPiles),
+         "il disegno dichiara l'unità di misura di codice 42 ($INSUNITS alla riga 12), non i "
+         "metri: salvarlo con unità di misura metri."},
+        {"too many piles", drawing(square + piles(kMostPiles + 1)),
+         "il disegno ha 201 cerchi sul layer PALO: un plinto disegnato ha al massimo 200 pali."},
+        {"too many vertices", drawing(outline(kMostVertices + 1) + twoPiles),
+         "il contorno sul layer P1 ha 10001 vertici: un plinto disegnato ne ha al massimo 10000."},
     };
     for (const Case &c : cases) {
         ui.clear();
@@ -280,13 +377,60 @@ TEST_F(DxfExchange, ImportThatCannotGiveAPileCapChangesNothing)
         }
         const QStringList said = ui.texts("message");
         if (*c.said) {
-            ASSERT_EQ(said.size(), 1) << c.name;
-            EXPECT_TRUE(said[0].contains(QString::fromUtf8(c.said))) << c.name << ": " << said[0].toStdString();
+            EXPECT_EQ(said.size(), 1) << c.name;
+            if (said.size() == 1) {
+                EXPECT_TRUE(said[0].contains(QString::fromUtf8(c.said)))
+                    << c.name << ": " << said[0].toStdString();
+            }
         } else {
             EXPECT_TRUE(said.isEmpty()) << c.name;
         }
         EXPECT_EQ(snapshot(), before) << c.name;
     }
+}
+
+// Drawings the import takes: in metres or without a unit, at the limits of a
+// drawn cap, with CR LF line ends and blank lines after EOF.
+TEST_F(DxfExchange, ImportAcceptsMetresNoUnitAndTheLimits)
+{
+    QByteArray crlf = drawing(square + twoPiles) + "\n\n";
+    crlf.replace("\n", "\r\n");
+    struct Case {
+        const char *name;
+        QByteArray drawing;
+        const char *vertices;
+        const char *piles;
+    };
+    const std::vector<Case> cases = {
+        {"metres", withUnits("     6", square + twoPiles), "4", "2"},
+        {"no unit", withUnits("0", square + twoPiles), "4", "2"},
+        {"most piles", drawing(square + piles(kMostPiles)), "4", "200"},
+        {"most vertices", drawing(outline(kMostVertices) + twoPiles), "10000", "2"},
+        {"CR LF and blank lines after EOF", crlf, "4", "2"},
+    };
+    for (const Case &c : cases) {
+        ui.clear();
+        write(file(c.name), c.drawing);
+        import(file(c.name));
+        EXPECT_TRUE(ui.texts("message").isEmpty())
+            << c.name << ": " << ui.texts("message").join("\n").toStdString();
+        EXPECT_EQ(form.E_vertici->text(), c.vertices) << c.name;
+        EXPECT_EQ(form.E_pali->text(), c.piles) << c.name;
+    }
+}
+
+// Names are handed to the file system in its own encoding (UTF-8), not as
+// Latin-1 or the locale's 8-bit form.
+TEST_F(DxfExchange, ImportFromAPathWithAccentedLetters)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Università")));
+    const QString name = folder.filePath(QStringLiteral("Università/pàli.dxf"));
+    write(name, drawing(square + twoPiles));
+    import(name);
+    EXPECT_TRUE(ui.texts("message").isEmpty()) << ui.texts("message").join("\n").toStdString();
+    EXPECT_EQ(form.E_vertici->text(), "4");
+    EXPECT_EQ(rows(*form.StringGrid3, 4),
+              (std::vector<Texts>{{"1", "0.5", "1", "0.6"}, {"2", "1.5", "1", "0.6"}}));
 }
 
 // --- export ---
@@ -387,6 +531,95 @@ TEST_F(DxfExchange, ShallowExportWithColumnTwoWhenItsBoxIsChecked)
     ASSERT_TRUE(r.leggi_dxf(file("suola.dxf").toStdString()));
     ASSERT_EQ(r.poligoni.size(), 3u);
     EXPECT_EQ(r.poligoni[2][0].x, state.pilastro2.x[1]);
+}
+
+// The column-2 box ticked or cleared after the run does not change the plan:
+// the drawing has column 2 exactly when the run that drew the plan had it.
+TEST_F(DxfExchange, ShallowExportDrawsTheColumnsOfTheLastRun)
+{
+    TReadDXF r;
+    runShallow();
+    w.Form7->CB_pilastro2->setChecked(true);
+    exportShallow(file("senza.dxf"));
+    EXPECT_TRUE(ui.texts("message").isEmpty()) << ui.texts("message").join("\n").toStdString();
+    ASSERT_TRUE(r.leggi_dxf(file("senza.dxf").toStdString()));
+    EXPECT_EQ(r.poligoni.size(), 2u);
+
+    runShallow();
+    const double x2 = state.pilastro2.x.at(1);
+    w.Form7->CB_pilastro2->setChecked(false);
+    ui.clear();
+    exportShallow(file("con.dxf"));
+    EXPECT_TRUE(ui.texts("message").isEmpty()) << ui.texts("message").join("\n").toStdString();
+    ASSERT_TRUE(r.leggi_dxf(file("con.dxf").toStdString()));
+    ASSERT_EQ(r.poligoni.size(), 3u);
+    EXPECT_EQ(r.poligoni[2][0].x, x2);
+}
+
+// A cancelled dialog writes nothing, also where the dialog still holds the
+// name chosen the time before.
+TEST_F(DxfExchange, CancelledExportWritesNothing)
+{
+    runFixtureCap();
+    exportPileCap(file("plinto.dxf"));
+    ASSERT_TRUE(QFile::remove(file("plinto.dxf")));
+    runShallow();
+    exportShallow(file("suola.dxf"));
+    ASSERT_TRUE(QFile::remove(file("suola.dxf")));
+    ui.clear();
+
+    ui.fileNames.push_back(std::nullopt);
+    form.Button5->click();
+    runFixtureCap();
+    ui.clear();
+    ui.fileNames.push_back(std::nullopt);
+    form.Button3->click();
+
+    EXPECT_EQ(ui.texts("save").size(), 1) << "the dialog was shown";
+    EXPECT_TRUE(ui.texts("message").isEmpty()) << ui.texts("message").join("\n").toStdString();
+    const QStringList left = QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+    EXPECT_TRUE(left.isEmpty()) << left.join(" ").toStdString();
+}
+
+// Through the real file dialog: choosing a file that exists asks nothing
+// (no question box on top of the dialog) and the drawing replaces it.
+TEST_F(DxfExchange, ExportOverAnExistingFileAsksNothing)
+{
+    runFixtureCap();
+    const QString name = file("plinto.dxf");
+    write(name, "un disegno di prima\n");
+    platform::setUi(nullptr);
+
+    QStringList boxes; // every window shown on top of the file dialog
+    bool chosen = false;
+    QTimer driver;
+    driver.setInterval(20);
+    // Queued, so that a box opened by the dialog's accept finds this timer
+    // free to close it.
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        QWidget *top = QApplication::activeModalWidget();
+        auto *dialog = qobject_cast<QFileDialog *>(top);
+        if (dialog && !chosen) {
+            chosen = true;
+            if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                edit->setText(name);
+            QMetaObject::invokeMethod(static_cast<QDialog *>(dialog), &QDialog::accept,
+                                      Qt::QueuedConnection);
+        } else if (dialog) {
+            dialog->reject(); // still open: the box before refused the name
+        } else if (top) {
+            boxes << top->metaObject()->className();
+            top->close();
+        }
+    });
+    driver.start();
+    form.Button3->click();
+    driver.stop();
+    platform::setUi(&ui);
+
+    EXPECT_TRUE(chosen) << "no file dialog was shown";
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(" ").toStdString();
+    EXPECT_TRUE(contents(name).startsWith("  0\r\nSECTION\r\n")) << "the file was not replaced";
 }
 
 TEST_F(DxfExchange, ExportThatCannotWriteSaysWhy)
