@@ -100,16 +100,21 @@ QString mancanti(const TVertex &v, bool cerchio)
 // What in the entities read would put a wrong cap into the grids.
 QString entitaNonValide(const TReadDXF &lettore, const TPoligonoSingolo *contorno)
 {
-    // A vertex on another layer is taken as it is (at 0, 0); one on P1 must
-    // have both coordinates.
+    // The scanner drops the coordinates of a vertex on another layer, which
+    // would come in at 0, 0; one on P1 must have both coordinates.
     if (contorno)
-        for (const TVertex &v : *contorno)
-            if (v.cod8 == 8)
-                if (const QString manca = mancanti(v, false); !manca.isEmpty())
-                    return QStringLiteral("il vertice alla riga %1 del contorno sul layer P1 è "
-                                          "incompleto: %2.")
-                        .arg(v.riga)
-                        .arg(manca);
+        for (const TVertex &v : *contorno) {
+            if (v.cod8 != 8)
+                return QStringLiteral("il vertice alla riga %1 del contorno sul layer P1 sta su "
+                                      "un altro layer: tutti i vertici del contorno devono stare "
+                                      "sul layer P1.")
+                    .arg(v.riga);
+            if (const QString manca = mancanti(v, false); !manca.isEmpty())
+                return QStringLiteral("il vertice alla riga %1 del contorno sul layer P1 è "
+                                      "incompleto: %2.")
+                    .arg(v.riga)
+                    .arg(manca);
+        }
     for (const TVertex &c : lettore.cerchi_pali) {
         if (const QString manca = mancanti(c, true); !manca.isEmpty())
             return QStringLiteral("il cerchio sul layer PALO alla riga %1 è incompleto: %2.")

@@ -236,7 +236,7 @@ TEST_F(DxfExchange, ImportTakesTheLastOutlineStartingOnP1)
 {
     const QByteArray first = polyline("P1", vertex("P1", "9", "9") + vertex("P1", "9", "8") +
                                                 vertex("P1", "8", "8"));
-    const QByteArray second = polyline("p1", vertex("p1", "1", "1") + vertex("TESTO", "5", "5") +
+    const QByteArray second = polyline("p1", vertex("p1", "1", "1") + vertex("P1", "5", "5") +
                                                  vertex("P1", "3", "1"));
     const QByteArray notStartingOnP1 =
         polyline("P1", vertex("QUOTE", "7", "7") + vertex("P1", "6", "6") + vertex("P1", "6", "7"));
@@ -246,7 +246,7 @@ TEST_F(DxfExchange, ImportTakesTheLastOutlineStartingOnP1)
 
     EXPECT_TRUE(ui.texts("message").isEmpty());
     EXPECT_EQ(rows(*form.StringGrid2, 3), (std::vector<Texts>{{"1", "1", "1"},
-                                                              {"2", "0", "0"},
+                                                              {"2", "5", "5"},
                                                               {"3", "3", "1"},
                                                               {"", "1", "1"}}));
     EXPECT_EQ(rows(*form.StringGrid3, 4), (std::vector<Texts>{{"1", "2", "2", "0.5"}}));
@@ -347,6 +347,13 @@ TEST_F(DxfExchange, ImportThatCannotGiveAPileCapChangesNothing)
                  twoPiles),
          "il vertice alla riga 42 del contorno sul layer P1 è incompleto: manca la coordinata y "
          "(codice 20)."},
+        // Its coordinates are dropped by the scanner: it would come in at 0, 0.
+        {"vertex on another layer",
+         drawing(polyline("P1", vertex("P1", "0", "0") + vertex("TESTO", "0", "2") +
+                                    vertex("P1", "2", "2") + vertex("P1", "2", "0")) +
+                 twoPiles),
+         "il vertice alla riga 22 del contorno sul layer P1 sta su un altro layer: tutti i "
+         "vertici del contorno devono stare sul layer P1."},
         {"drawing in millimetres", withUnits("4", square + twoPiles),
          "il disegno è in millimetri ($INSUNITS = 4 alla riga 12), non in metri: salvarlo con "
          "unità di misura metri."},
