@@ -498,6 +498,18 @@ public:
 private:
     void buildPagePali();
     void buildPageSuperf();
+    // The page "SUPERFICIALE" by its steps, in the order buildPageSuperf takes them.
+    QGroupBox *buildSuperfSoilBox();
+    QFrame *buildSuperfHansenPanel();
+    QGroupBox *buildSuperfSeismicBox();
+    QGroupBox *buildSuperfSteelBox();
+    QGroupBox *buildSuperfRunBox();
+    QGroupBox *buildSuperfSearchBox();
+    QGroupBox *buildSuperfResultsBox();
+    void buildSuperfGrids();
+    void limitSuperfFieldSizes();
+    void assemblePageSuperf(QWidget *inputs);
+    void bindPageSuperf();
     void buildCharts();
     void buildMenus();
     void bindReports();
