@@ -498,6 +498,16 @@ public:
 private:
     void buildPagePali();
     void buildPageSuperf();
+    // The page "SU PALI" by its steps, in the order buildPagePali takes them.
+    QGroupBox *buildPaliGeometryBox();
+    QGroupBox *buildPaliPileBox();
+    QGroupBox *buildPaliNodesBox();
+    QGroupBox *buildPaliRunBox();
+    QGroupBox *buildPaliResultsBox();
+    void buildPaliGrids();
+    void limitPaliFieldSizes();
+    void assemblePagePali(QWidget *inputs);
+    void bindPagePali();
     // The page "SUPERFICIALE" by its steps, in the order buildPageSuperf takes them.
     QGroupBox *buildSuperfSoilBox();
     QFrame *buildSuperfHansenPanel();
