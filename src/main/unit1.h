@@ -522,6 +522,14 @@ private:
     void bindPageSuperf();
     void buildCharts();
     void buildMenus();
+    // The menus by their steps, in the order buildMenus takes them.
+    void buildFileMenu();
+    void buildOptionsMenu();
+    void buildSteelMenu();
+    void buildDataMenu();
+    void buildInsertMenu();
+    void buildPopupMenu1();
+    void bindMenuEvents();
     void bindReports();
     bool saveProject(platform::FileDialog &dialog, const std::vector<QObject *> &controls);
     // Reads the project `name` into `controls` only when the whole file fits
