@@ -498,8 +498,38 @@ public:
 private:
     void buildPagePali();
     void buildPageSuperf();
+    // The page "SU PALI" by its steps, in the order buildPagePali takes them.
+    QGroupBox *buildPaliGeometryBox();
+    QGroupBox *buildPaliPileBox();
+    QGroupBox *buildPaliNodesBox();
+    QGroupBox *buildPaliRunBox();
+    QGroupBox *buildPaliResultsBox();
+    void buildPaliGrids();
+    void limitPaliFieldSizes();
+    void assemblePagePali(QWidget *inputs);
+    void bindPagePali();
+    // The page "SUPERFICIALE" by its steps, in the order buildPageSuperf takes them.
+    QGroupBox *buildSuperfSoilBox();
+    QFrame *buildSuperfHansenPanel();
+    QGroupBox *buildSuperfSeismicBox();
+    QGroupBox *buildSuperfSteelBox();
+    QGroupBox *buildSuperfRunBox();
+    QGroupBox *buildSuperfSearchBox();
+    QGroupBox *buildSuperfResultsBox();
+    void buildSuperfGrids();
+    void limitSuperfFieldSizes();
+    void assemblePageSuperf(QWidget *inputs);
+    void bindPageSuperf();
     void buildCharts();
     void buildMenus();
+    // The menus by their steps, in the order buildMenus takes them.
+    void buildFileMenu();
+    void buildOptionsMenu();
+    void buildSteelMenu();
+    void buildDataMenu();
+    void buildInsertMenu();
+    void buildPopupMenu1();
+    void bindMenuEvents();
     void bindReports();
     bool saveProject(platform::FileDialog &dialog, const std::vector<QObject *> &controls);
     // Reads the project `name` into `controls` only when the whole file fits

@@ -22,6 +22,16 @@ void showMarks(platform::ChartSeries *series, bool boldLabels)
         series->marks.font.setPixelSize(15);
     }
 }
+
+// A submenu title is an item of its own whose menu opens on a click.
+QMenu *submenu(QWidget *window, platform::MenuItem *item)
+{
+    auto *menu = new QMenu(item->text(), window);
+    menu->setObjectName(item->objectName() + QStringLiteral("_menu"));
+    item->setMenu(menu);
+    QObject::connect(menu, &QMenu::aboutToShow, item, [item] { item->click(); });
+    return menu;
+}
 } // namespace
 
 void TForm1::buildCharts()
@@ -98,20 +108,24 @@ void TForm1::buildCharts()
 
 void TForm1::buildMenus()
 {
-    // A submenu title is an item of its own whose menu opens on a click.
-    const auto submenu = [this](platform::MenuItem *item) {
-        auto *menu = new QMenu(item->text(), this);
-        menu->setObjectName(item->objectName() + QStringLiteral("_menu"));
-        item->setMenu(menu);
-        connect(menu, &QMenu::aboutToShow, item, [item] { item->click(); });
-        return menu;
-    };
-    const auto bind = [this](platform::MenuItem *item, void (TForm1::*handler)(QObject *)) {
-        item->OnClick = [this, handler](QObject *s) { (this->*handler)(s); };
-    };
+    buildFileMenu();
+    buildOptionsMenu();
+    buildDataMenu();
+    MenuItem9 = newItem("MenuItem9", "Punzonamento plinto su pali");
+    buildInsertMenu();
+    menuBar()->addActions({MenuItem1, MenuItem4, MenuItem7, MenuItem9, MenuItem23});
 
+    for (platform::MenuItem *item : {MenuItem6, MenuItem14, MenuItem20, MenuItem21, MenuItem32})
+        item->setCheckMark(false);
+
+    buildPopupMenu1();
+    bindMenuEvents();
+}
+
+void TForm1::buildFileMenu()
+{
     MenuItem1 = newItem("MenuItem1", "File");
-    QMenu *file = submenu(MenuItem1);
+    QMenu *file = submenu(this, MenuItem1);
     MenuItem2 = newItem("MenuItem2", "Open");
     MenuItem3 = newItem("MenuItem3", "Save as");
     Separator1 = newSeparator("Separator1");
@@ -122,46 +136,58 @@ void TForm1::buildMenus()
     MenuItem14 = newItem("MenuItem14", "Show report plinto superficiale");
     file->addActions({MenuItem2, MenuItem3, Separator1, MenuItem6, MenuItem11, MenuItem13,
                       Separator3, MenuItem14});
+}
 
+void TForm1::buildOptionsMenu()
+{
     MenuItem4 = newItem("MenuItem4", "Opzioni");
-    QMenu *options = submenu(MenuItem4);
+    QMenu *options = submenu(this, MenuItem4);
     Separator2 = newSeparator("Separator2");
-    MenuItem5 = newItem("MenuItem5", "Armatura");
-    QMenu *steel = submenu(MenuItem5);
-    MenuItem10 = newItem("MenuItem10", "Armatura diffusa plinto su pali");
-    MenuItem19 = newItem("MenuItem19", "Asse calcolo momenti ");
-    QMenu *axis = submenu(MenuItem19);
-    MenuItem20 = newItem("MenuItem20", "Filo pilastro ");
-    MenuItem21 = newItem("MenuItem21", "Mezzeria suola");
-    MenuItem32 = newItem("MenuItem32", "Custom");
-    axis->addActions({MenuItem20, MenuItem21, MenuItem32});
-    steel->addActions({MenuItem10, MenuItem19});
+    buildSteelMenu();
     MenuItem17 = newItem("MenuItem17", "Convenzione Azioni");
     MenuItem26 = newItem("MenuItem26", "Computo armatura");
     MenuItem28 = newItem("MenuItem28", "Relazione ");
     MenuItem31 = newItem("MenuItem31", "Verifica a taglio");
     options->addActions({Separator2, MenuItem5, MenuItem17, MenuItem26, MenuItem28, MenuItem31});
+}
 
+// "Armatura" with its submenu of the moment axis.
+void TForm1::buildSteelMenu()
+{
+    MenuItem5 = newItem("MenuItem5", "Armatura");
+    QMenu *steel = submenu(this, MenuItem5);
+    MenuItem10 = newItem("MenuItem10", "Armatura diffusa plinto su pali");
+    MenuItem19 = newItem("MenuItem19", "Asse calcolo momenti ");
+    QMenu *axis = submenu(this, MenuItem19);
+    MenuItem20 = newItem("MenuItem20", "Filo pilastro ");
+    MenuItem21 = newItem("MenuItem21", "Mezzeria suola");
+    MenuItem32 = newItem("MenuItem32", "Custom");
+    axis->addActions({MenuItem20, MenuItem21, MenuItem32});
+    steel->addActions({MenuItem10, MenuItem19});
+}
+
+void TForm1::buildDataMenu()
+{
     MenuItem7 = newItem("MenuItem7", "Dati");
-    QMenu *data = submenu(MenuItem7);
+    QMenu *data = submenu(this, MenuItem7);
     MenuItem8 = newItem("MenuItem8", "Pilastro");
     MenuItem12 = newItem("MenuItem12", "Suola");
     MenuItem18 = newItem("MenuItem18", "Aggiungi pilastro");
     data->addActions({MenuItem8, MenuItem12, MenuItem18});
+}
 
-    MenuItem9 = newItem("MenuItem9", "Punzonamento plinto su pali");
-
+void TForm1::buildInsertMenu()
+{
     MenuItem23 = newItem("MenuItem23", "Inserisci");
-    QMenu *insert = submenu(MenuItem23);
+    QMenu *insert = submenu(this, MenuItem23);
     MenuItem24 = newItem("MenuItem24", "Dimensione suola ");
     MenuItem30 = newItem("MenuItem30", "Carichi concentrati");
     insert->addActions({MenuItem24, MenuItem30});
+}
 
-    menuBar()->addActions({MenuItem1, MenuItem4, MenuItem7, MenuItem9, MenuItem23});
-
-    for (platform::MenuItem *item : {MenuItem6, MenuItem14, MenuItem20, MenuItem21, MenuItem32})
-        item->setCheckMark(false);
-
+// The pop-up menu of both load tables.
+void TForm1::buildPopupMenu1()
+{
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     MenuItem15 = newItem("MenuItem15", "Seleziona tutto");
@@ -174,6 +200,13 @@ void TForm1::buildMenus()
     MenuItem27 = newItem("MenuItem27", "Elimina righe selezionate");
     PopupMenu1->addActions({MenuItem15, MenuItem16, Separator4, MenuItem25, MenuItem22,
                             MenuItem29, Separator5, MenuItem27});
+}
+
+void TForm1::bindMenuEvents()
+{
+    const auto bind = [this](platform::MenuItem *item, void (TForm1::*handler)(QObject *)) {
+        item->OnClick = [this, handler](QObject *s) { (this->*handler)(s); };
+    };
 
     bind(MenuItem1, &TForm1::MenuItem1Click);
     bind(MenuItem2, &TForm1::MenuItem2Click);

@@ -60,6 +60,20 @@ TForm3::TForm3(Windows &windows, QWidget *parent)
     resize(1077, 844);
     move(421, 207);
 
+    // Created top to bottom: the order of creation is the order of the Tab key.
+    createRunDataFields(body);
+    createCheckAtU0Fields(body);
+    createCheckAtU1Fields(body);
+    markPerimeterInputs();
+    createButtonAndPicture(body);
+    layOutDialog(body, layOutFields());
+
+    Button1->OnClick = [this](QObject *s) { Button1Click(s); };
+}
+
+// The title, then the force, geometry and materials that the pile-cap run fills.
+void TForm3::createRunDataFields(QWidget *body)
+{
     Label1 = label("Label1", "PUNZONAMENTO    PALO - SUOLA", body);
     makeBold(Label1);
 
@@ -78,6 +92,11 @@ TForm3::TForm3(Windows &windows, QWidget *parent)
     Label18 = label("Label18", "γ𝑐", body);
     Ed_fcd_p = field("Ed_fcd_p", "Ed_fcd_p", body);
     Label12 = label("Label12", "fcd", body);
+}
+
+// The engineer's u0 and the check at u0, with its verdict.
+void TForm3::createCheckAtU0Fields(QWidget *body)
+{
     Ed_u0_utente = field("Ed_u0_utente", "1", body);
     Label2 = label("Label2", "u0 utente [m]", body);
     Ed_u0 = field("Ed_u0", "Ed_u0", body);
@@ -90,6 +109,11 @@ TForm3::TForm3(Windows &windows, QWidget *parent)
     Label9 = label("Label9", "ν Ed,0/ν Rd,max", body);
     Label10 = label("Label10", "Label10", body);
     makeBold(Label10);
+}
+
+// The engineer's u1, the reinforcement ratios and the check at u1, with its verdict.
+void TForm3::createCheckAtU1Fields(QWidget *body)
+{
     Ed_u1_utente = field("Ed_u1_utente", "3", body);
     Label13 = label("Label13", "u1 utente [m]", body);
     Ed_u1 = field("Ed_u1", "Ed_u1", body);
@@ -110,19 +134,29 @@ TForm3::TForm3(Windows &windows, QWidget *parent)
     Label22 = label("Label22", "ν Ed /ν Rd,c", body);
     Label23 = label("Label23", "Label23", body);
     makeBold(Label23);
+}
 
-    // The two perimeters are the engineer's to enter.
+// The two perimeters are the engineer's to enter.
+void TForm3::markPerimeterInputs()
+{
     for (platform::Edit *edit : {Ed_u0_utente, Ed_u1_utente}) {
         QPalette pal = edit->palette();
         pal.setColor(QPalette::Base, platform::fromBgr(0x80FF80));
         edit->setPalette(pal);
     }
+}
 
+void TForm3::createButtonAndPicture(QWidget *body)
+{
     Button1 = new platform::Button(QStringLiteral("Button1"), QStringLiteral("Button1"), body);
     Image1 = label("Image1", "", body);
     Image1->setPixmap(drawings::punchingPicture());
     Image1->setFixedSize(496, 438);
+}
 
+// Each edit with its caption to the right, and a verdict beside the two ratios.
+QGridLayout *TForm3::layOutFields()
+{
     auto *fields = new QGridLayout;
     fields->setVerticalSpacing(6);
     fields->addWidget(Label1, 0, 0, 1, 3);
@@ -154,7 +188,12 @@ TForm3::TForm3(Windows &windows, QWidget *parent)
     }
     fields->setColumnStretch(3, 1);
     fields->setRowStretch(row, 1);
+    return fields;
+}
 
+// The fields at the left, the button between them and the picture at the right.
+void TForm3::layOutDialog(QWidget *body, QGridLayout *fields)
+{
     auto *buttonColumn = new QVBoxLayout;
     buttonColumn->addStretch(1);
     buttonColumn->addWidget(Button1);
@@ -168,8 +207,6 @@ TForm3::TForm3(Windows &windows, QWidget *parent)
     page->addLayout(fields, 1);
     page->addLayout(buttonColumn);
     page->addLayout(pictureColumn);
-
-    Button1->OnClick = [this](QObject *s) { Button1Click(s); };
 }
 
 void TForm3::Button1Click(QObject *)

@@ -4,6 +4,8 @@
 #include "pilecap/punching.h"
 #include "platform/controls.h"
 
+class QGridLayout;
+
 // "Punzonamento": punching of the most loaded pile into the cap slab. The
 // pile-cap run fills force, geometry and materials; the engineer completes
 // the perimeters and reinforcement ratios and presses Button1.
@@ -52,4 +54,14 @@ public:
     // field that is not a number or a failed operation ends it there, with
     // the fields written so far left as they are, and goes to the guard.
     void Button1Click(QObject *sender);
+
+private:
+    // The dialog by its steps, in the order the constructor takes them.
+    void createRunDataFields(QWidget *body);
+    void createCheckAtU0Fields(QWidget *body);
+    void createCheckAtU1Fields(QWidget *body);
+    void markPerimeterInputs();
+    void createButtonAndPicture(QWidget *body);
+    QGridLayout *layOutFields();
+    void layOutDialog(QWidget *body, QGridLayout *fields);
 };
