@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cfenv>
+
 namespace {
 
 using Texts = std::vector<QString>;
@@ -209,6 +211,76 @@ TEST_F(Reports, PreviewSavesAPdfWithTheReportTexts)
     const QString text = QString::fromUtf8(process.readAllStandardOutput());
     EXPECT_TRUE(text.contains(QStringLiteral("Comb SLU 7"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("2.00 m"))) << text.toStdString();
+}
+
+// --- what the preview leaves behind ---
+
+// Qt's painting while a preview is up may leave the floating-point flags
+// raised. Here each preview raises FE_INVALID itself and closes: the rows
+// after it must be computed as if nothing had happened.
+class PreviewLeavesFlags : public Reports {
+protected:
+    int previews = 0;
+    QTimer poll;
+
+    void SetUp() override
+    {
+        Reports::SetUp();
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [this] {
+            QWidget *preview = QApplication::activeModalWidget();
+            if (!preview)
+                return;
+            ++previews;
+            std::feraiseexcept(FE_INVALID);
+            preview->close();
+        });
+        poll.start();
+    }
+    void TearDown() override
+    {
+        poll.stop();
+        std::feclearexcept(FE_ALL_EXCEPT);
+        Reports::TearDown();
+    }
+};
+
+TEST_F(PreviewLeavesFlags, ShallowRunComputesTheRowsAfterThePreview)
+{
+    const Images images({"1.jpg", "1_2.jpg", "1_3.jpg"});
+    form.MenuItem14->setCheckMark(true);
+    form.CB_press_sle->setChecked(true); // the compressed zone is the first check of a row
+    shallowRows({{"1", "A", "0", "0", "1000", "0", "0", "SLU", "2", "2", "0.5"},
+                 {"0", "B", "10", "0", "800", "50", "0", "SLU", "2", "2", "0.5"}});
+
+    form.Button4->click();
+
+    EXPECT_EQ(previews, 1);
+    EXPECT_TRUE(messages().isEmpty()) << messages().join('\n').toStdString();
+    // Row 2 has its pressures, its bearing resistance and its safety factor
+    // (the cleaning before the run leaves "0" in the cells of a row not reached).
+    for (int c : {20, 21, 23}) {
+        EXPECT_NE(form.StringGrid6->cell(c, 2), "0") << c;
+        EXPECT_FALSE(form.StringGrid6->cell(c, 2).isEmpty()) << c;
+    }
+    EXPECT_FALSE(form.Lbl_qult_min->text().isEmpty());
+}
+
+TEST_F(PreviewLeavesFlags, PileCapRunComputesTheRowsAfterThePreview)
+{
+    const Images images({"1_4P_.jpg", "1_4P__2.jpg", "1_4P__3.jpg", "1_4P__4.jpg",
+                         "2_4P_.jpg", "2_4P__2.jpg", "2_4P__3.jpg", "2_4P__4.jpg"});
+    form.MenuItem6->setCheckMark(true);
+    form.Cb_num_pali->setText("4");
+    pileCapRows({{"1", "A", "", "", "1600", "100", "", "SLU", "0.8"},
+                 {"1", "B", "", "", "800", "", "500", "SLV", "0.5"}});
+
+    form.Button1->click();
+
+    EXPECT_EQ(previews, 2);
+    EXPECT_TRUE(messages().isEmpty()) << messages().join('\n').toStdString();
+    EXPECT_FALSE(form.StringGrid1->cell(16, 2).isEmpty());
+    EXPECT_EQ(jpegSize(image("2_4P_.jpg")), a4AtZoom2);
 }
 
 // --- reports that cannot be made ---
