@@ -379,6 +379,55 @@ TEST_F(ReportTest, UnknownDatasetPrintsNoRowsAndAHandlerlessOneEndsAtOnce)
     EXPECT_FALSE(allTexts(other).join(u',').contains("riga"));
 }
 
+// Two data bands, each over a dataset of its own, as the settlement report
+// prints its layers and then its sub-layers.
+const QString kTwoTables = lrf(QStringLiteral(R"(
+<Page>
+  <Band Type="MasterHeader" Height="20"><Memo Left="0" Top="0" Width="700" Height="18"><Text>Strati</Text></Memo></Band>
+  <Band Type="MasterData" Height="18" DataSet="frUserDataset2"><Memo Left="0" Top="0" Width="700" Height="18"><Text>strato [strato]</Text></Memo></Band>
+  <Band Type="MasterHeader" Height="20"><Memo Left="0" Top="0" Width="700" Height="18"><Text>Sottostrati</Text></Memo></Band>
+  <Band Type="MasterData" Height="18" DataSet="frUserDataset3"><Memo Left="0" Top="0" Width="700" Height="18"><Text>sotto [sotto]</Text></Memo></Band>
+</Page>)"));
+
+// The program adds its datasets to the reports before it names them: each
+// is kept, and each band walks the one its name finds when it is prepared.
+TEST_F(ReportTest, DatasetsAddedBeforeTheyAreNamedAreAllKept)
+{
+    Rows layers(QString(), 3), sublayers(QString(), 2);
+    Report report;
+    report.addDataset(&layers.dataset);
+    report.addDataset(&sublayers.dataset);
+    report.addDataset(&layers.dataset); // once more: still one dataset
+    layers.dataset.name = QStringLiteral("frUserDataset2");
+    sublayers.dataset.name = QStringLiteral("frUserDataset3");
+    report.OnGetValue = [&](const QString &name, QString &value) {
+        if (name == u"strato")
+            value = QString::number(layers.cursor);
+        else if (name == u"sotto")
+            value = QString::number(sublayers.cursor);
+    };
+    prepare(report, kTwoTables);
+    EXPECT_EQ(allTexts(report), QStringList({"Strati", "strato 1", "strato 2", "strato 3",
+                                             "Sottostrati", "sotto 1", "sotto 2"}));
+    EXPECT_EQ(layers.firsts, 1);
+    EXPECT_EQ(sublayers.firsts, 1);
+}
+
+// Two datasets of one name: the band could print either's rows, so the
+// report is not prepared, and the reason names the dataset.
+TEST_F(ReportTest, TwoDatasetsOfOneNameStopThePreparation)
+{
+    Rows layers(QStringLiteral("frUserDataset2"), 3), other(QStringLiteral("frUserDataset2"), 2);
+    Rows sublayers(QStringLiteral("frUserDataset3"), 2);
+    Report report;
+    for (Rows *rows : {&layers, &other, &sublayers})
+        report.addDataset(&rows->dataset);
+    ASSERT_TRUE(report.loadFromFile(write("m.lrf", kTwoTables)));
+    EXPECT_FALSE(report.prepare());
+    EXPECT_TRUE(report.errorString().contains("\"frUserDataset2\"")) << report.errorString().toStdString();
+    EXPECT_EQ(report.pageCount(), 0);
+}
+
 TEST_F(ReportTest, DatasetThatNeverEndsIsStopped)
 {
     ReportDataset endless;
