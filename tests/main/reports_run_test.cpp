@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <cfenv>
+#include <map>
 
 namespace {
 
@@ -211,6 +212,61 @@ TEST_F(Reports, PreviewSavesAPdfWithTheReportTexts)
     const QString text = QString::fromUtf8(process.readAllStandardOutput());
     EXPECT_TRUE(text.contains(QStringLiteral("Comb SLU 7"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("2.00 m"))) << text.toStdString();
+}
+
+// What each reported row's report shows for the checks it does not have:
+// no horizontal force, no moment, no bearing resistance of its own. Each
+// report is of its own row, so nothing may come from the row before it.
+TEST_F(Reports, ReportedRowsShowADashForTheChecksTheyDoNotHave)
+{
+    const Images images({"1.jpg", "1_2.jpg", "1_3.jpg", "2.jpg", "2_2.jpg", "2_3.jpg", "3.jpg",
+                         "3_2.jpg", "3_3.jpg"});
+    form.CB_peso_suola->setChecked(false);
+    form.CB_peso_terr->setChecked(false);
+    std::map<int, std::map<QString, QString>> shown; // by row, what the report asked
+    const auto answer = form.frReport_pl_sup.OnGetValue;
+    form.frReport_pl_sup.OnGetValue = [&](const QString &name, QString &value) {
+        answer(name, value);
+        shown[state.comb_corrente][name] = value;
+    };
+    shallowRows({{"1", "A", "10", "0", "1000", "0", "40", "SLU", "2", "2", "0.5"},
+                 {"1", "B", "0", "5", "1000", "30", "0", "SLU", "2", "2", "0.5"},
+                 {"1", "C", "0", "0", "800", "0", "0", "SLE_qp", "2", "2", "0.5"}});
+
+    form.Button4->click();
+
+    EXPECT_TRUE(messages().isEmpty()) << messages().join('\n').toStdString();
+    // Ntot = Fz alone; sliding = tan 30° x 1000 / 1.1 / |F|.
+    const char *number = nullptr; // a figure of the row's own, not "-"
+    struct Row {
+        int row;
+        const char *combo, *slittaX, *slittaY, *gribX, *gribY, *qultima, *q_ult, *eta_rel;
+    };
+    const Row rows[] = {
+        {1, "A", "52.49", "-", number, "-", number, number, number},
+        {2, "B", "-", "104.97", "-", number, number, number, number},
+        // No bearing resistance for a quasi-permanent row without settlements.
+        {3, "C", "-", "-", "-", "-", "-", "-", "-"},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.row);
+        const std::map<QString, QString> &v = shown[r.row];
+        ASSERT_FALSE(v.empty());
+        EXPECT_EQ(v.at("combo"), r.combo);
+        const std::pair<const char *, const char *> keys[] = {
+            {"slitta_x", r.slittaX}, {"slitta_y", r.slittaY}, {"grib_x", r.gribX},
+            {"grib_y", r.gribY},     {"qultima", r.qultima},  {"q_ult", r.q_ult},
+            {"eta_rel", r.eta_rel}};
+        for (const auto &[key, expected] : keys) {
+            ASSERT_TRUE(v.count(key)) << key;
+            if (expected)
+                EXPECT_EQ(v.at(key), expected) << key;
+            else
+                EXPECT_TRUE(v.at(key) != "-" && !v.at(key).startsWith("0.00") &&
+                            !v.at(key).startsWith("0 "))
+                    << key << ": " << v.at(key).toStdString();
+        }
+    }
 }
 
 // --- what the preview leaves behind ---
