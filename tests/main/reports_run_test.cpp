@@ -360,6 +360,27 @@ TEST_F(Reports, MissingTemplateIsToldOnceAtTheEndAndTheRunGoesOn)
     EXPECT_FALSE(form.Ed_maxP->text().isEmpty());
 }
 
+// The ends of both ranges are accepted from the dialog as they stand.
+TEST_F(Reports, ExportSettingsAtTheEndsOfTheirRangesWriteThePages)
+{
+    const Images images({"1_2P_.jpg", "1_2P__2.jpg", "1_2P__3.jpg"});
+    form.Cb_num_pali->setText("2");
+    pileCapRows({{"1", "A", "", "", "1000", "", "", "SLU", "0.8"}});
+    const std::pair<QString, QString> settings[] = {{"1", "0"}, {"1", "100"}};
+    for (const auto &[zoom, quality] : settings) {
+        SCOPED_TRACE(quality.toStdString());
+        images.remove();
+        ui.clear();
+        w.Form10->Ed_res_jpeg->setText(zoom);
+        w.Form10->Ed_comp_jpeg->setText(quality);
+
+        form.Button1->click();
+
+        EXPECT_TRUE(messages().isEmpty()) << messages().join('\n').toStdString();
+        EXPECT_EQ(jpegSize(image("1_2P_.jpg")), QSize(794, 1123));
+    }
+}
+
 struct SettingsCase {
     const char *what;
     QString zoom, quality;
