@@ -11,6 +11,7 @@ namespace reported_row {
 inline const std::map<QString, QString> kSettlementReport = {
     {"0000 combo", "qp2"},
     {"0001 combo", "qp2"},
+    // The soil layers as the test enters them: number, s[m], n.sudd, Es[MPa].
     {"0002 livelli", "1"},
     {"0003 s", "2"},
     {"0004 n_sudd", "4"},
