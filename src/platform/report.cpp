@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace platform {
 
 using namespace report_detail;
@@ -20,13 +22,10 @@ QString Report::errorString() const { return d->error; }
 
 void Report::addDataset(ReportDataset *dataset)
 {
-    if (!dataset)
+    // Kept by identity: a program may add its datasets before it names them,
+    // and two of them must never stand for one.
+    if (!dataset || std::find(d->datasets.begin(), d->datasets.end(), dataset) != d->datasets.end())
         return;
-    for (ReportDataset *&known : d->datasets)
-        if (known == dataset || known->name == dataset->name) {
-            known = dataset;
-            return;
-        }
     d->datasets.push_back(dataset);
 }
 

@@ -94,6 +94,9 @@ public:
     std::function<void(const QStringList &memo, ReportView &view)> OnEnterRect;
     std::function<void(ImageExportFilter &filter)> OnExportFilterSetup;
     // Datasets the template's bands may name; the report does not own them.
+    // Each distinct dataset is kept (adding one again changes nothing), and a
+    // band finds its dataset by the name it has when the report is prepared:
+    // a band whose name two datasets carry fails prepare().
     void addDataset(ReportDataset *dataset);
 
 private:

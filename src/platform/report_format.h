@@ -66,7 +66,8 @@
 // - The MasterHeader goes with the first row of its data: when both do not fit
 //   they start a new page together; a dataset without rows prints neither.
 // - A MasterData band without DataSet, or naming a dataset the report was not
-//   given, prints no rows; so does a dataset without OnCheckEOF.
+//   given, prints no rows; so does a dataset without OnCheckEOF. A DataSet
+//   name that two of the report's datasets carry stops the preparation.
 // - In "[a [b] c]" the name is "b": the last '[' before a ']' opens it; "[]"
 //   is kept as it stands; a name is taken exactly, blanks included.
 // - The first PageHeader and the first PageFooter of a page count, others are

@@ -128,10 +128,18 @@ ReportDataset *Layouter::dataset(const QString &name) const
 {
     if (name.isEmpty())
         return nullptr;
-    for (ReportDataset *d : m_datasets)
-        if (d && d->name == name)
-            return d;
-    return nullptr;
+    ReportDataset *found = nullptr;
+    for (ReportDataset *d : m_datasets) {
+        if (!d || d->name != name)
+            continue;
+        // Walking either would print the other's rows under this band.
+        if (found)
+            throw std::runtime_error(
+                QStringLiteral("Due insiemi di dati si chiamano \"%1\": "
+                               "non si sa quale stampare").arg(name).toStdString());
+        found = d;
+    }
+    return found;
 }
 
 void Layouter::walk(const TemplateBand *header, const TemplateBand &data)

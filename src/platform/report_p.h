@@ -95,7 +95,7 @@ struct PreparedPage {
 
 // Lays the template out into pages, calling the report's handlers. Throws
 // whatever a handler throws, and std::runtime_error for a dataset that does
-// not end.
+// not end or a band's dataset name that two datasets carry.
 std::vector<PreparedPage> layOut(const Template &tpl, Report &report,
                                  const std::vector<ReportDataset *> &datasets);
 

@@ -64,7 +64,10 @@ const std::vector<std::string> &shallowKeys(ShallowKeys set);
 // `falda_si_no` while the water-table text is neither "presente" nor
 // "non presente" (false, `value` untouched). A row without a bearing
 // resistance answers "-" for its allowable pressure and safety factor
-// (`qultima`, `q_ult`, `eta_rel`), as the load table shows it.
+// (`qultima`, `q_ult`, `eta_rel`), as the load table shows it. A direction
+// without a horizontal force (`Fx_`, `Fy_`) answers "-" for its sliding factor
+// (`slitta_x`, `slitta_y`), and one without a resultant moment (`Mytot`,
+// `Mxtot`) for its overturning factor (`grib_x`, `grib_y`).
 bool shallowValue(ShallowKeys set, const std::string &name, const DesignState &s,
                   const ShallowSources &src, std::string &value);
 

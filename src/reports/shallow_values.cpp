@@ -45,6 +45,16 @@ Answer ownBearing(Answer a)
     };
 }
 
+// The sliding check of a direction needs a horizontal force in it, the
+// overturning check a moment about it; without one the factor still holds an
+// earlier row's value, so the row shows "-" as for a missing bearing check.
+Answer whenActing(double DS::*action, Answer a)
+{
+    return [action, a](const DS &s, const ShallowSources &src) -> Text {
+        return s.*action == 0 ? std::string("-") : a(s, src);
+    };
+}
+
 void addCombo(Keys &k)
 {
     addCells(k, &ShallowSources::loadTable, &DS::comb_corrente, 2, {"combo"});
@@ -167,6 +177,12 @@ Keys footingFamily()
     addNumbers(k, {"0", " kPa"}, {{"q_ult", &DS::qultima}, {"q_equiv", &DS::q_equiv}});
     for (const char *name : {"qultima", "q_ult", "eta_rel"})
         k[name] = ownBearing(k[name]);
+    // Sliding takes the main column's horizontal forces, overturning the
+    // resultant moments (grib_x turns about y, under Mytot).
+    k["slitta_x"] = whenActing(&DS::Fx_, k["slitta_x"]);
+    k["slitta_y"] = whenActing(&DS::Fy_, k["slitta_y"]);
+    k["grib_x"] = whenActing(&DS::Mytot, k["grib_x"]);
+    k["grib_y"] = whenActing(&DS::Mxtot, k["grib_y"]);
     addNumbers(k, {"0", " mm²"},
                {{"Anec_X", &DS::Anec_X},
                 {"Anec_Y", &DS::Anec_Y},

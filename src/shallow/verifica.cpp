@@ -125,6 +125,8 @@ void caratteristiche_sezione(int n_poligoni, const std::vector<poligono_sezione>
                              const armo_sezione &bars1, const armp_sezione &bars2,
                              proprieta_sezione &result, bool with_bars)
 {
+    // Only what this computation raises counts, not a flag left by the windows.
+    platform::FloatScope scope;
     EdgeSums s;
     addEdgeSums(s, n_poligoni, polygons, 0.0, 0.0, true, false);
     if (with_bars) {
@@ -166,6 +168,7 @@ void caratteristiche_sezione_punto(int n_poligoni, const std::vector<poligono_se
                                    const armo_sezione &bars1, const armp_sezione &bars2,
                                    proprieta_sezione &result, double x0, double y0)
 {
+    platform::FloatScope scope;
     EdgeSums s;
     addEdgeSums(s, n_poligoni, polygons, x0, y0, true, true);
     forEachBar(bars1, bars2, [&](double aw, double x, double y) {

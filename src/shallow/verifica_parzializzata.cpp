@@ -182,6 +182,7 @@ SectionSolve withoutPlane(const VerificaState &v, deform &result, SectionOutcome
 SectionSolve sezione_parzializzata(VerificaState &v, const soll_esterne &actions, deform &result,
                                    double x0, double y0, int max_iterations)
 {
+    platform::FloatScope scope;
     result.parte_compressa.resize(std::max(v.n_poligoni, 0) + 1);
     if (actions.N == 0 && actions.Mx == 0 && actions.My == 0)
         return withoutPlane(v, result, SectionOutcome::Solved, 0);

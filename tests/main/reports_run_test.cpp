@@ -24,6 +24,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cfenv>
+#include <map>
+
 namespace {
 
 using Texts = std::vector<QString>;
@@ -211,6 +214,131 @@ TEST_F(Reports, PreviewSavesAPdfWithTheReportTexts)
     EXPECT_TRUE(text.contains(QStringLiteral("2.00 m"))) << text.toStdString();
 }
 
+// What each reported row's report shows for the checks it does not have:
+// no horizontal force, no moment, no bearing resistance of its own. Each
+// report is of its own row, so nothing may come from the row before it.
+TEST_F(Reports, ReportedRowsShowADashForTheChecksTheyDoNotHave)
+{
+    const Images images({"1.jpg", "1_2.jpg", "1_3.jpg", "2.jpg", "2_2.jpg", "2_3.jpg", "3.jpg",
+                         "3_2.jpg", "3_3.jpg"});
+    form.CB_peso_suola->setChecked(false);
+    form.CB_peso_terr->setChecked(false);
+    std::map<int, std::map<QString, QString>> shown; // by row, what the report asked
+    const auto answer = form.frReport_pl_sup.OnGetValue;
+    form.frReport_pl_sup.OnGetValue = [&](const QString &name, QString &value) {
+        answer(name, value);
+        shown[state.comb_corrente][name] = value;
+    };
+    shallowRows({{"1", "A", "10", "0", "1000", "0", "40", "SLU", "2", "2", "0.5"},
+                 {"1", "B", "0", "5", "1000", "30", "0", "SLU", "2", "2", "0.5"},
+                 {"1", "C", "0", "0", "800", "0", "0", "SLE_qp", "2", "2", "0.5"}});
+
+    form.Button4->click();
+
+    EXPECT_TRUE(messages().isEmpty()) << messages().join('\n').toStdString();
+    // Ntot = Fz alone; sliding = tan 30° x 1000 / 1.1 / |F|.
+    const char *number = nullptr; // a figure of the row's own, not "-"
+    struct Row {
+        int row;
+        const char *combo, *slittaX, *slittaY, *gribX, *gribY, *qultima, *q_ult, *eta_rel;
+    };
+    const Row rows[] = {
+        {1, "A", "52.49", "-", number, "-", number, number, number},
+        {2, "B", "-", "104.97", "-", number, number, number, number},
+        // No bearing resistance for a quasi-permanent row without settlements.
+        {3, "C", "-", "-", "-", "-", "-", "-", "-"},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.row);
+        const std::map<QString, QString> &v = shown[r.row];
+        ASSERT_FALSE(v.empty());
+        EXPECT_EQ(v.at("combo"), r.combo);
+        const std::pair<const char *, const char *> keys[] = {
+            {"slitta_x", r.slittaX}, {"slitta_y", r.slittaY}, {"grib_x", r.gribX},
+            {"grib_y", r.gribY},     {"qultima", r.qultima},  {"q_ult", r.q_ult},
+            {"eta_rel", r.eta_rel}};
+        for (const auto &[key, expected] : keys) {
+            ASSERT_TRUE(v.count(key)) << key;
+            if (expected)
+                EXPECT_EQ(v.at(key), expected) << key;
+            else
+                EXPECT_TRUE(v.at(key) != "-" && !v.at(key).startsWith("0.00") &&
+                            !v.at(key).startsWith("0 "))
+                    << key << ": " << v.at(key).toStdString();
+        }
+    }
+}
+
+// --- what the preview leaves behind ---
+
+// Qt's painting while a preview is up may leave the floating-point flags
+// raised. Here each preview raises FE_INVALID itself and closes: the rows
+// after it must be computed as if nothing had happened.
+class PreviewLeavesFlags : public Reports {
+protected:
+    int previews = 0;
+    QTimer poll;
+
+    void SetUp() override
+    {
+        Reports::SetUp();
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [this] {
+            QWidget *preview = QApplication::activeModalWidget();
+            if (!preview)
+                return;
+            ++previews;
+            std::feraiseexcept(FE_INVALID);
+            preview->close();
+        });
+        poll.start();
+    }
+    void TearDown() override
+    {
+        poll.stop();
+        std::feclearexcept(FE_ALL_EXCEPT);
+        Reports::TearDown();
+    }
+};
+
+TEST_F(PreviewLeavesFlags, ShallowRunComputesTheRowsAfterThePreview)
+{
+    const Images images({"1.jpg", "1_2.jpg", "1_3.jpg"});
+    form.MenuItem14->setCheckMark(true);
+    form.CB_press_sle->setChecked(true); // the compressed zone is the first check of a row
+    shallowRows({{"1", "A", "0", "0", "1000", "0", "0", "SLU", "2", "2", "0.5"},
+                 {"0", "B", "10", "0", "800", "50", "0", "SLU", "2", "2", "0.5"}});
+
+    form.Button4->click();
+
+    EXPECT_EQ(previews, 1);
+    EXPECT_TRUE(messages().isEmpty()) << messages().join('\n').toStdString();
+    // Row 2 has its pressures, its bearing resistance and its safety factor
+    // (the cleaning before the run leaves "0" in the cells of a row not reached).
+    for (int c : {20, 21, 23}) {
+        EXPECT_NE(form.StringGrid6->cell(c, 2), "0") << c;
+        EXPECT_FALSE(form.StringGrid6->cell(c, 2).isEmpty()) << c;
+    }
+    EXPECT_FALSE(form.Lbl_qult_min->text().isEmpty());
+}
+
+TEST_F(PreviewLeavesFlags, PileCapRunComputesTheRowsAfterThePreview)
+{
+    const Images images({"1_4P_.jpg", "1_4P__2.jpg", "1_4P__3.jpg", "1_4P__4.jpg",
+                         "2_4P_.jpg", "2_4P__2.jpg", "2_4P__3.jpg", "2_4P__4.jpg"});
+    form.MenuItem6->setCheckMark(true);
+    form.Cb_num_pali->setText("4");
+    pileCapRows({{"1", "A", "", "", "1600", "100", "", "SLU", "0.8"},
+                 {"1", "B", "", "", "800", "", "500", "SLV", "0.5"}});
+
+    form.Button1->click();
+
+    EXPECT_EQ(previews, 2);
+    EXPECT_TRUE(messages().isEmpty()) << messages().join('\n').toStdString();
+    EXPECT_FALSE(form.StringGrid1->cell(16, 2).isEmpty());
+    EXPECT_EQ(jpegSize(image("2_4P_.jpg")), a4AtZoom2);
+}
+
 // --- reports that cannot be made ---
 
 TEST_F(Reports, MissingTemplateIsToldOnceAtTheEndAndTheRunGoesOn)
@@ -230,6 +358,27 @@ TEST_F(Reports, MissingTemplateIsToldOnceAtTheEndAndTheRunGoesOn)
     // Both rows were computed all the same.
     EXPECT_FALSE(form.StringGrid1->cell(16, 2).isEmpty());
     EXPECT_FALSE(form.Ed_maxP->text().isEmpty());
+}
+
+// The ends of both ranges are accepted from the dialog as they stand.
+TEST_F(Reports, ExportSettingsAtTheEndsOfTheirRangesWriteThePages)
+{
+    const Images images({"1_2P_.jpg", "1_2P__2.jpg", "1_2P__3.jpg"});
+    form.Cb_num_pali->setText("2");
+    pileCapRows({{"1", "A", "", "", "1000", "", "", "SLU", "0.8"}});
+    const std::pair<QString, QString> settings[] = {{"1", "0"}, {"1", "100"}};
+    for (const auto &[zoom, quality] : settings) {
+        SCOPED_TRACE(quality.toStdString());
+        images.remove();
+        ui.clear();
+        w.Form10->Ed_res_jpeg->setText(zoom);
+        w.Form10->Ed_comp_jpeg->setText(quality);
+
+        form.Button1->click();
+
+        EXPECT_TRUE(messages().isEmpty()) << messages().join('\n').toStdString();
+        EXPECT_EQ(jpegSize(image("1_2P_.jpg")), QSize(794, 1123));
+    }
 }
 
 struct SettingsCase {

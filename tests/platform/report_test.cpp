@@ -364,6 +364,42 @@ INSTANTIATE_TEST_SUITE_P(Rows, DatasetTest,
                                            RowsAndPages{102, 2}, RowsAndPages{103, 3},
                                            RowsAndPages{120, 3}));
 
+// The master header never ends a page alone: when it fits but its first row
+// does not, both go to the next page. The body is 997 px (see above): after a
+// title of 959 the header (20) and a row (18) just fit; after 970 only the
+// header would.
+TEST_F(ReportTest, MasterHeaderGoesToTheNextPageWithItsFirstRow)
+{
+    struct Case {
+        int title;
+        QStringList page1, page2;
+    };
+    const Case cases[] = {
+        {959, {"Intestazione", "Titolo", "Palo  Forza", "riga 1", "Piede"},
+         {"Intestazione", "Palo  Forza", "riga 2", "Fine", "Piede"}},
+        {970, {"Intestazione", "Titolo", "Piede"},
+         {"Intestazione", "Palo  Forza", "riga 1", "riga 2", "Fine", "Piede"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.title);
+        Rows rows(QStringLiteral("frUserDataset1"), 2);
+        Report report;
+        report.addDataset(&rows.dataset);
+        report.OnGetValue = [&](const QString &name, QString &value) {
+            if (name == u"riga")
+                value = QString::number(rows.cursor);
+        };
+        QString tpl = kTable;
+        tpl.replace(QStringLiteral("<Band Type=\"ReportTitle\" Height=\"60\">"),
+                    QStringLiteral("<Band Type=\"ReportTitle\" Height=\"%1\">").arg(c.title));
+        ASSERT_NE(tpl, kTable);
+        prepare(report, tpl);
+        ASSERT_EQ(report.pageCount(), 2);
+        EXPECT_EQ(record(report, 0)->texts(), c.page1);
+        EXPECT_EQ(record(report, 1)->texts(), c.page2);
+    }
+}
+
 TEST_F(ReportTest, UnknownDatasetPrintsNoRowsAndAHandlerlessOneEndsAtOnce)
 {
     ReportDataset mute;
@@ -377,6 +413,55 @@ TEST_F(ReportTest, UnknownDatasetPrintsNoRowsAndAHandlerlessOneEndsAtOnce)
     prepare(other, kTable); // frUserDataset1 never added
     EXPECT_EQ(other.pageCount(), 1);
     EXPECT_FALSE(allTexts(other).join(u',').contains("riga"));
+}
+
+// Two data bands, each over a dataset of its own, as the settlement report
+// prints its layers and then its sub-layers.
+const QString kTwoTables = lrf(QStringLiteral(R"(
+<Page>
+  <Band Type="MasterHeader" Height="20"><Memo Left="0" Top="0" Width="700" Height="18"><Text>Strati</Text></Memo></Band>
+  <Band Type="MasterData" Height="18" DataSet="frUserDataset2"><Memo Left="0" Top="0" Width="700" Height="18"><Text>strato [strato]</Text></Memo></Band>
+  <Band Type="MasterHeader" Height="20"><Memo Left="0" Top="0" Width="700" Height="18"><Text>Sottostrati</Text></Memo></Band>
+  <Band Type="MasterData" Height="18" DataSet="frUserDataset3"><Memo Left="0" Top="0" Width="700" Height="18"><Text>sotto [sotto]</Text></Memo></Band>
+</Page>)"));
+
+// The program adds its datasets to the reports before it names them: each
+// is kept, and each band walks the one its name finds when it is prepared.
+TEST_F(ReportTest, DatasetsAddedBeforeTheyAreNamedAreAllKept)
+{
+    Rows layers(QString(), 3), sublayers(QString(), 2);
+    Report report;
+    report.addDataset(&layers.dataset);
+    report.addDataset(&sublayers.dataset);
+    report.addDataset(&layers.dataset); // once more: still one dataset
+    layers.dataset.name = QStringLiteral("frUserDataset2");
+    sublayers.dataset.name = QStringLiteral("frUserDataset3");
+    report.OnGetValue = [&](const QString &name, QString &value) {
+        if (name == u"strato")
+            value = QString::number(layers.cursor);
+        else if (name == u"sotto")
+            value = QString::number(sublayers.cursor);
+    };
+    prepare(report, kTwoTables);
+    EXPECT_EQ(allTexts(report), QStringList({"Strati", "strato 1", "strato 2", "strato 3",
+                                             "Sottostrati", "sotto 1", "sotto 2"}));
+    EXPECT_EQ(layers.firsts, 1);
+    EXPECT_EQ(sublayers.firsts, 1);
+}
+
+// Two datasets of one name: the band could print either's rows, so the
+// report is not prepared, and the reason names the dataset.
+TEST_F(ReportTest, TwoDatasetsOfOneNameStopThePreparation)
+{
+    Rows layers(QStringLiteral("frUserDataset2"), 3), other(QStringLiteral("frUserDataset2"), 2);
+    Rows sublayers(QStringLiteral("frUserDataset3"), 2);
+    Report report;
+    for (Rows *rows : {&layers, &other, &sublayers})
+        report.addDataset(&rows->dataset);
+    ASSERT_TRUE(report.loadFromFile(write("m.lrf", kTwoTables)));
+    EXPECT_FALSE(report.prepare());
+    EXPECT_TRUE(report.errorString().contains("\"frUserDataset2\"")) << report.errorString().toStdString();
+    EXPECT_EQ(report.pageCount(), 0);
 }
 
 TEST_F(ReportTest, DatasetThatNeverEndsIsStopped)
@@ -453,6 +538,24 @@ TEST_F(ReportTest, QualityIsTheHandlers)
     setExport(report, 1, 95);
     ASSERT_TRUE(report.exportJpeg(path("q95.jpg")));
     EXPECT_GT(QFileInfo(path("q95.jpg")).size(), 2 * QFileInfo(path("q10.jpg")).size());
+}
+
+// Both ends of the quality range are settings, not refusals.
+TEST_F(ReportTest, QualitiesZeroAndHundredExport)
+{
+    Report report;
+    prepare(report, kTwoPages);
+    for (int quality : {0, 100}) {
+        setExport(report, 1, quality);
+        const QString name = path(QStringLiteral("q%1.jpg").arg(quality));
+        ASSERT_TRUE(report.exportJpeg(name)) << quality << ": " << report.errorString().toStdString();
+        for (const QString &page : {name, path(QStringLiteral("q%1_2.jpg").arg(quality))}) {
+            QImageReader reader(page);
+            EXPECT_EQ(reader.format(), "jpeg") << page.toStdString();
+            EXPECT_EQ(reader.size(), QSize(794, 1123)) << page.toStdString();
+        }
+    }
+    EXPECT_LT(QFileInfo(path("q0.jpg")).size(), QFileInfo(path("q100.jpg")).size());
 }
 
 TEST_F(ReportTest, PictureViewShowsTheImageOfEnterRect)
@@ -697,17 +800,26 @@ TEST_F(ReportTest, PageInAFolderWithoutWritePermissionIsNotWritten)
     Report report;
     prepare(report, kTwoPages);
     setExport(report, 1, 75);
-    const QString folder = path("chiusa");
+    QString folder = path("chiusa");
     ASSERT_TRUE(QDir(dir.path()).mkdir("chiusa"));
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
     struct Reopen {
         QString folder;
         ~Reopen() { QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); }
     } reopen{folder};
+    // Root passes over the folder's permissions; /sys refuses new files to
+    // root too, with the same reason.
     if (QFileInfo(folder).isWritable())
-        GTEST_SKIP() << "permissions do not hold for this user (root)";
-    EXPECT_FALSE(report.exportJpeg(folder + "/1.jpg"));
-    EXPECT_TRUE(report.errorString().contains(folder + "/1.jpg"));
+        folder = QStringLiteral("/sys");
+    const QString name = folder + "/1.jpg";
+    {
+        QFile probe(name);
+        ASSERT_FALSE(probe.open(QIODevice::WriteOnly)) << name.toStdString() << " is writable here";
+        ASSERT_EQ(probe.error(), QFileDevice::OpenError);
+    }
+    EXPECT_FALSE(report.exportJpeg(name));
+    EXPECT_FALSE(QFileInfo::exists(name));
+    EXPECT_TRUE(report.errorString().contains(name)) << report.errorString().toStdString();
     EXPECT_TRUE(report.errorString().contains("Permission denied")) << report.errorString().toStdString();
 }
 

@@ -392,6 +392,42 @@ TEST_F(ShallowValues, RowWithoutBearingShowsADash)
     EXPECT_EQ(ask(ShallowKeys::Settlement, "stot"), "13 mm");
 }
 
+// A row without a horizontal force in a direction has no sliding check there,
+// one without a moment no overturning check: "-", not the factor an earlier
+// row left, nor the 0.00 of a first row, which would read as a failed check.
+TEST_F(ShallowValues, DirectionWithoutForceOrMomentShowsADash)
+{
+    struct Row {
+        double Fx, Fy, Mytot, Mxtot;
+        const char *slittaX, *slittaY, *gribX, *gribY;
+    };
+    const Row rows[] = {
+        {50, -12, -0.004, 12.5, "1.50", "4.00", "3.46", "2.10"},
+        {0, -12, -0.004, 12.5, "-", "4.00", "3.46", "2.10"},
+        {50, 0, -0.004, 12.5, "1.50", "-", "3.46", "2.10"},
+        {50, -12, 0, 12.5, "1.50", "4.00", "-", "2.10"},
+        {50, -12, -0.004, 0, "1.50", "4.00", "3.46", "-"},
+        {-0.0, 0, 0, -0.0, "-", "-", "-", "-"},
+    };
+    for (const Row &r : rows) {
+        s.Fx_ = r.Fx;
+        s.Fy_ = r.Fy;
+        s.Mytot = r.Mytot;
+        s.Mxtot = r.Mxtot;
+        for (ShallowKeys set : {ShallowKeys::Main, ShallowKeys::Column2, ShallowKeys::Columns23,
+                                ShallowKeys::Columns234}) {
+            SCOPED_TRACE(testing::Message() << int(set) << ": " << r.Fx << " " << r.Fy << " "
+                                            << r.Mytot << " " << r.Mxtot);
+            EXPECT_EQ(ask(set, "slitta_x"), r.slittaX);
+            EXPECT_EQ(ask(set, "slitta_y"), r.slittaY);
+            EXPECT_EQ(ask(set, "grib_x"), r.gribX);
+            EXPECT_EQ(ask(set, "grib_y"), r.gribY);
+            // The actions themselves are still shown.
+            EXPECT_NE(ask(set, "Mytot"), "-");
+        }
+    }
+}
+
 TEST_F(ShallowValues, WaterTableOnlyAsItsItems)
 {
     const std::pair<const char *, std::string> rows[] = {

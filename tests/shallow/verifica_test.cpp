@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -322,6 +323,34 @@ TEST(SezioneParzializzata, ZeroActionsGiveAZeroPlaneAtOnce)
     EXPECT_EQ(d.c, 0);
     ASSERT_EQ(d.parte_compressa.size(), 2u);
     EXPECT_EQ(d.parte_compressa[1].n, 0);
+}
+
+// A flag left raised by whatever ran before (the windows' painting, say) is
+// not a fault of the section: each routine answers as with clear flags.
+TEST(SezioneParzializzata, FlagsRaisedBeforeAreNotTheSectionsFault)
+{
+    struct Clear {
+        ~Clear() { std::feclearexcept(FE_ALL_EXCEPT); }
+    } clear;
+    for (int flag : {FE_INVALID, FE_DIVBYZERO, FE_OVERFLOW}) {
+        SCOPED_TRACE(flag);
+        VerificaState v = slab(kSquareCw);
+        std::feraiseexcept(flag);
+        EXPECT_NO_THROW(caratteristiche_sezione(v.n_poligoni, v.poligoni_sezione, v.armo, v.armp,
+                                                v.prop_sezione, false));
+        EXPECT_NEAR(v.prop_sezione.A, 4.0, 1e-12);
+        std::feraiseexcept(flag);
+        proprieta_sezione about;
+        EXPECT_NO_THROW(caratteristiche_sezione_punto(v.n_poligoni, v.poligoni_sezione, v.armo,
+                                                      v.armp, about, 1, 0));
+        EXPECT_NEAR(about.Sy, -4.0, 1e-12);
+        std::feraiseexcept(flag);
+        deform d;
+        SectionSolve solve;
+        EXPECT_NO_THROW(solve = sezione_parzializzata(v, {100, 0, 60}, d, 0, 0));
+        EXPECT_TRUE(solve.solved());
+        EXPECT_NEAR(d.a + d.c * 1, 250.0 / 3, 1e-5);
+    }
 }
 
 // Actions that no compressed zone can carry, and a zone that degenerates:
