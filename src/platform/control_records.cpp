@@ -121,13 +121,13 @@ public:
         std::int64_t count = 0;
         for (int col = 0; col < grid.colCount(); ++col)
             for (int row = firstRow(col); row < grid.rowCount(); ++row)
-                count += grid.cell(col, row).isEmpty() ? 0 : 1;
+                count += grid.cellRef(col, row).isEmpty() ? 0 : 1;
         w.property("Cells");
         w.beginList();
         w.integer(count);
         for (int col = 0; col < grid.colCount(); ++col)
             for (int row = firstRow(col); row < grid.rowCount(); ++row) {
-                const QString cell = grid.cell(col, row);
+                const QString &cell = grid.cellRef(col, row);
                 if (cell.isEmpty())
                     continue;
                 w.integer(col);
