@@ -12,6 +12,7 @@
 #include "platform/control_records.h"
 #include "platform/core/component_stream.h"
 #include "platform/core/errors.h"
+#include "platform/core/record_view.h"
 #include "platform/whole_file.h"
 
 #include <QDir>
@@ -23,8 +24,7 @@ namespace {
 // The most a project file may hold, for the save and the open alike. The
 // largest project the program makes at its counts (a shallow footing of
 // 100,000 computed combinations with the three further columns' tables and
-// 100,000 soil layers) takes about 70 MB; a file past the limit is not ours,
-// and the open reads a file whole at many times its size in memory.
+// 100,000 soil layers) takes about 70 MB; a file past the limit is not ours.
 constexpr qint64 maxProjectMegabytes = 128;
 constexpr qint64 maxProjectBytes = maxProjectMegabytes * 1024 * 1024;
 
@@ -121,17 +121,21 @@ bool TForm1::saveProject(platform::FileDialog &dialog, const std::vector<QObject
     const auto tooLarge = [&](const QString &why) {
         return failed(QStringLiteral("%1. Il file non è stato scritto.").arg(why));
     };
+    // Each record is written straight from its control and then checked in
+    // the written bytes, as the open will check it.
     std::string bytes;
     try {
+        int number = 0;
         for (const QObject *control : controls) {
-            const platform::stream::Component record = platform::recordOf(*control);
+            std::size_t offset = bytes.size();
+            platform::appendRecordOf(bytes, *control);
             try {
-                platform::checkRecord(*control, record);
+                platform::checkRecord(*control,
+                                      platform::stream::scanRecord(bytes, offset, ++number));
             } catch (const platform::Error &e) {
                 return tooLarge(QStringLiteral("il progetto non si potrebbe riaprire, %1")
                                     .arg(QString::fromUtf8(e.what())));
             }
-            platform::stream::appendRecord(bytes, record);
             if (qint64(bytes.size()) > maxProjectBytes)
                 return tooLarge(QStringLiteral("il progetto supera %1 MB, il limite di un file di "
                                                "progetto")
@@ -201,15 +205,25 @@ bool TForm1::readProject(const QString &name, const std::vector<QObject *> &cont
     if (file.error() != QFileDevice::NoError)
         return refused(file.errorString());
 
-    std::vector<platform::stream::Component> records;
+    // One pass checks every record's bytes and keeps each as offsets into
+    // them; past the records this kind has, the rest are only counted.
+    const std::string_view data(bytes.constData(), std::size_t(bytes.size()));
+    std::vector<platform::stream::RecordView> records;
+    std::size_t count = 0;
     try {
-        records = platform::stream::readRecords(std::string_view(bytes.constData(),
-                                                                 std::size_t(bytes.size())));
-        if (!records.empty() && QString::fromStdString(records.front().name) == otherFirstControl)
+        for (std::size_t offset = 0; offset < data.size();) {
+            const platform::stream::RecordView record =
+                platform::stream::scanRecord(data, offset, int(++count));
+            if (records.size() < controls.size())
+                records.push_back(record);
+        }
+        if (!records.empty() && QString::fromUtf8(records.front().name.data(),
+                                                  qsizetype(records.front().name.size()))
+                                    == otherFirstControl)
             return refused(QStringLiteral("è un %1").arg(otherKind));
-        if (records.size() != controls.size())
+        if (count != controls.size())
             return refused(QStringLiteral("contiene %1 record invece di %2")
-                               .arg(records.size())
+                               .arg(count)
                                .arg(controls.size()));
         for (std::size_t k = 0; k < records.size(); ++k) {
             try {

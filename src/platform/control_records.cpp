@@ -2,230 +2,354 @@
 
 #include "platform/controls.h"
 #include "platform/core/errors.h"
+#include "platform/core/record_writer.h"
 #include "platform/stringgrid.h"
 
 #include <QSignalBlocker>
-#include <limits>
+#include <optional>
 
 namespace platform {
 
 namespace {
 
-using stream::Component;
-using stream::Property;
-using stream::Value;
+using stream::ListCursor;
+using stream::PropertyCursor;
+using stream::RecordView;
+using stream::RecordWriter;
 using stream::ValueKind;
+using stream::ValueView;
 
 constexpr std::int64_t maxCount = kMaxGridCount;
 constexpr std::int64_t maxCells = kMaxGridCells;
 constexpr int defaultGridSize = 5;
 constexpr int defaultColumnWidth = 64;
 
-QString q(const std::string &utf8)
+QString q(std::string_view utf8)
 {
-    return QString::fromStdString(utf8);
-}
-
-std::string s(const QString &text)
-{
-    return text.toStdString();
-}
-
-[[noreturn]] void refuse(const Component &record, const QString &what)
-{
-    throw Error(s(QStringLiteral("%1 (%2): %3").arg(q(record.name), q(record.className), what)));
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
 // --- writing ---
 
-void add(Component &c, const char *name, Value value)
+// A text's UTF-8 bytes in `buffer`: ASCII, what the grids mostly hold,
+// without a conversion of its own.
+std::string_view utf8(const QString &text, std::string &buffer)
 {
-    c.properties.push_back({name, std::move(value)});
-}
-
-// Visible and Enabled where the program may have changed them.
-void addShown(Component &c, const QWidget &w)
-{
-    if (w.isHidden() && w.testAttribute(Qt::WA_WState_ExplicitShowHide))
-        add(c, "Visible", Value::fromBool(false));
-    if (!w.isEnabled())
-        add(c, "Enabled", Value::fromBool(false));
-}
-
-void addText(Component &c, const char *name, const QString &text)
-{
-    if (!text.isEmpty())
-        add(c, name, Value::fromText(s(text)));
-}
-
-Value columnsOf(const StringGrid &grid)
-{
-    std::vector<stream::CollectionItem> items;
-    for (const GridColumn &column : grid.columns()) {
-        stream::CollectionItem item;
-        if (column.checkBox)
-            item.properties.push_back({"ButtonStyle", Value::fromIdent("cbsCheckboxColumn")});
-        if (column.valueChecked != QLatin1String("1"))
-            item.properties.push_back({"ValueChecked", Value::fromText(s(column.valueChecked))});
-        if (column.valueUnchecked != QLatin1String("0"))
-            item.properties.push_back({"ValueUnchecked", Value::fromText(s(column.valueUnchecked))});
-        if (column.width != defaultColumnWidth)
-            item.properties.push_back({"Width", Value::fromInteger(column.width)});
-        item.properties.push_back({"Title.Caption", Value::fromText(s(column.title))});
-        items.push_back(std::move(item));
-    }
-    return Value::fromCollection(std::move(items));
-}
-
-// The non-empty cells, column by column: their count, then column, row and
-// text of each. A defined column's title row is its title, kept in Columns.
-Value cellsOf(const StringGrid &grid)
-{
-    const bool defined = !grid.columns().empty();
-    std::vector<Value> list{Value::fromInteger(0)};
-    std::int64_t count = 0;
-    for (int col = 0; col < grid.colCount(); ++col)
-        for (int row = (defined && col > 0) ? 1 : 0; row < grid.rowCount(); ++row) {
-            const QString text = grid.cell(col, row);
-            if (text.isEmpty())
-                continue;
-            list.push_back(Value::fromInteger(col));
-            list.push_back(Value::fromInteger(row));
-            list.push_back(Value::fromText(s(text)));
-            ++count;
+    const char16_t *units = reinterpret_cast<const char16_t *>(text.utf16());
+    buffer.resize(std::size_t(text.size()));
+    for (std::size_t i = 0; i < buffer.size(); ++i) {
+        if (units[i] >= 0x80) {
+            const QByteArray bytes = text.toUtf8();
+            buffer.assign(bytes.constData(), std::size_t(bytes.size()));
+            break;
         }
-    list.front() = Value::fromInteger(count);
-    return Value::fromList(std::move(list));
+        buffer[i] = char(units[i]);
+    }
+    return buffer;
 }
+
+class ControlWriter {
+public:
+    explicit ControlWriter(std::string &out) : w(out) {}
+
+    void text(const char *name, const QString &value)
+    {
+        w.property(name);
+        w.text(utf8(value, m_buffer));
+    }
+
+    void textUnlessEmpty(const char *name, const QString &value)
+    {
+        if (!value.isEmpty())
+            text(name, value);
+    }
+
+    void integer(const char *name, std::int64_t value)
+    {
+        w.property(name);
+        w.integer(value);
+    }
+
+    void isTrue(const char *name)
+    {
+        w.property(name);
+        w.boolean(true);
+    }
+
+    // Visible and Enabled where the program may have changed them.
+    void shown(const QWidget &widget)
+    {
+        if (widget.isHidden() && widget.testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+            w.property("Visible");
+            w.boolean(false);
+        }
+        if (!widget.isEnabled()) {
+            w.property("Enabled");
+            w.boolean(false);
+        }
+    }
+
+    void columns(const StringGrid &grid)
+    {
+        w.property("Columns");
+        w.beginCollection();
+        for (const GridColumn &column : grid.columns()) {
+            w.beginItem();
+            if (column.checkBox) {
+                w.property("ButtonStyle");
+                w.ident("cbsCheckboxColumn");
+            }
+            if (column.valueChecked != QLatin1String("1"))
+                text("ValueChecked", column.valueChecked);
+            if (column.valueUnchecked != QLatin1String("0"))
+                text("ValueUnchecked", column.valueUnchecked);
+            if (column.width != defaultColumnWidth)
+                integer("Width", column.width);
+            text("Title.Caption", column.title);
+            w.endItem();
+        }
+        w.endCollection();
+    }
+
+    // The non-empty cells, column by column: their count, then column, row
+    // and text of each. A defined column's title row is its title, kept in
+    // Columns.
+    void cells(const StringGrid &grid)
+    {
+        const bool defined = !grid.columns().empty();
+        const auto firstRow = [defined](int col) { return (defined && col > 0) ? 1 : 0; };
+        std::int64_t count = 0;
+        for (int col = 0; col < grid.colCount(); ++col)
+            for (int row = firstRow(col); row < grid.rowCount(); ++row)
+                count += grid.cellRef(col, row).isEmpty() ? 0 : 1;
+        w.property("Cells");
+        w.beginList();
+        w.integer(count);
+        for (int col = 0; col < grid.colCount(); ++col)
+            for (int row = firstRow(col); row < grid.rowCount(); ++row) {
+                const QString &cell = grid.cellRef(col, row);
+                if (cell.isEmpty())
+                    continue;
+                w.integer(col);
+                w.integer(row);
+                w.text(utf8(cell, m_buffer));
+            }
+        w.endList();
+    }
+
+    RecordWriter w;
+
+private:
+    std::string m_buffer;
+};
 
 // --- reading ---
 
-const Value *valueOf(const Component &record, std::string_view name)
+[[noreturn]] void refuse(const RecordView &record, const QString &what)
 {
-    const Property *p = stream::findProperty(record, name);
-    return p ? &p->value : nullptr;
+    throw Error(QStringLiteral("%1 (%2): %3")
+                    .arg(q(record.name), q(record.className), what)
+                    .toStdString());
 }
 
-bool isText(const Value &v)
+bool isInteger(const ValueView &v)
 {
-    return v.kind == ValueKind::String;
+    return v.kind() == ValueKind::Integer && !v.qword();
 }
 
-void expect(const Component &record, std::string_view name, bool (*ok)(const Value &),
-            const char *kind)
+bool isText(const ValueView &v)
 {
-    if (const Value *v = valueOf(record, name); v && !ok(*v))
-        refuse(record, QStringLiteral("la proprietà %1 non è %2").arg(q(std::string(name)),
-                                                                        QString::fromUtf8(kind)));
+    return v.kind() == ValueKind::String;
 }
 
-bool isBool(const Value &v)
+bool isBool(const ValueView &v)
 {
-    return v.kind == ValueKind::Boolean;
+    return v.kind() == ValueKind::Boolean;
 }
 
-bool isInteger(const Value &v)
+QString textOf(const ValueView &v)
 {
-    return v.kind == ValueKind::Integer && !v.qword;
+    std::string scratch;
+    return q(v.utf8(scratch));
 }
 
-QString textOr(const Component &record, std::string_view name, const QString &fallback = {})
+// The properties a control keeps, the first of each name, found in one walk.
+struct Properties {
+    std::optional<ValueView> text, caption, checked, visible, enabled, itemIndex, colCount,
+        rowCount, columns, cells;
+
+    explicit Properties(const RecordView &record)
+    {
+        const std::pair<const char *, std::optional<ValueView> *> names[] = {
+            {"Text", &text},           {"Caption", &caption},   {"Checked", &checked},
+            {"Visible", &visible},     {"Enabled", &enabled},   {"ItemIndex", &itemIndex},
+            {"ColCount", &colCount},   {"RowCount", &rowCount}, {"Columns", &columns},
+            {"Cells", &cells}};
+        for (PropertyCursor p = record.propertyCursor(); p.next();)
+            for (const auto &[name, slot] : names)
+                if (p.name() == name && !*slot)
+                    *slot = p.value();
+    }
+};
+
+void expect(const RecordView &record, const char *name, const std::optional<ValueView> &v,
+            bool (*ok)(const ValueView &), const char *kind)
 {
-    const Value *v = valueOf(record, name);
-    return v ? q(v->text) : fallback;
+    if (v && !ok(*v))
+        refuse(record, QStringLiteral("la proprietà %1 non è %2")
+                           .arg(QLatin1String(name), QString::fromUtf8(kind)));
 }
 
-bool boolOr(const Component &record, std::string_view name, bool fallback)
+QString textOr(const std::optional<ValueView> &v, const QString &fallback = {})
 {
-    const Value *v = valueOf(record, name);
-    return v ? v->boolean : fallback;
+    return v ? textOf(*v) : fallback;
 }
 
-void applyShown(QWidget &w, const Component &record)
+bool boolOr(const std::optional<ValueView> &v, bool fallback)
 {
-    w.setVisible(boolOr(record, "Visible", true));
-    w.setEnabled(boolOr(record, "Enabled", true));
+    return v ? v->boolean() : fallback;
 }
 
-// A grid's shape and cells as a record gives them, checked.
-struct GridImage {
-    std::vector<GridColumn> columns;
+void applyShown(QWidget &w, const Properties &p)
+{
+    w.setVisible(boolOr(p.visible, true));
+    w.setEnabled(boolOr(p.enabled, true));
+}
+
+// A grid's shape as a record gives it, checked.
+struct GridShape {
     bool defined = false;
     int cols = defaultGridSize;
     int rows = defaultGridSize;
-    struct Cell {
-        int col, row;
-        const std::string *text;
-    };
-    std::vector<Cell> cells;
 };
 
-GridImage gridImage(const Component &record)
+GridShape gridShape(const RecordView &record, const Properties &p)
 {
-    GridImage image;
-    const auto count = [&](std::string_view name, int fallback) {
-        const Value *v = valueOf(record, name);
+    GridShape shape;
+    const auto count = [&](const char *name, const std::optional<ValueView> &v) {
         if (!v)
-            return fallback;
-        if (!isInteger(*v) || v->integer < 1 || v->integer > maxCount)
+            return defaultGridSize;
+        if (!isInteger(*v) || v->integer() < 1 || v->integer() > maxCount)
             refuse(record, QStringLiteral("%1 deve essere un intero da 1 a %2")
-                               .arg(q(std::string(name)))
+                               .arg(QLatin1String(name))
                                .arg(maxCount));
-        return int(v->integer);
+        return int(v->integer());
     };
-    if (const Value *columns = valueOf(record, "Columns")) {
-        if (columns->kind != ValueKind::Collection)
+    std::int64_t defined = 0;
+    if (p.columns) {
+        if (p.columns->kind() != ValueKind::Collection)
             refuse(record, QStringLiteral("la proprietà Columns non è una collezione"));
-        if (std::int64_t(columns->collection.size()) >= maxCount)
-            refuse(record, QStringLiteral("troppe colonne"));
-        image.defined = !columns->collection.empty();
-        for (const stream::CollectionItem &item : columns->collection) {
-            GridColumn column;
-            const auto itemValue = [&item](std::string_view name) {
-                return stream::findProperty(item.properties, name);
-            };
-            if (const Property *p = itemValue("Title.Caption"); p && isText(p->value))
-                column.title = q(p->value.text);
-            if (const Property *p = itemValue("Width"); p && isInteger(p->value) &&
-                                                         p->value.integer >= 0 &&
-                                                         p->value.integer <= 100000)
-                column.width = int(p->value.integer);
-            if (const Property *p = itemValue("ButtonStyle"))
-                column.checkBox = p->value.kind == ValueKind::Ident &&
-                                  p->value.text == "cbsCheckboxColumn";
-            if (const Property *p = itemValue("ValueChecked"); p && isText(p->value))
-                column.valueChecked = q(p->value.text);
-            if (const Property *p = itemValue("ValueUnchecked"); p && isText(p->value))
-                column.valueUnchecked = q(p->value.text);
-            image.columns.push_back(column);
-        }
+        for (stream::ItemCursor item = p.columns->collection(); item.next();)
+            if (++defined >= maxCount)
+                refuse(record, QStringLiteral("troppe colonne"));
+        shape.defined = defined > 0;
     }
-    image.cols = image.defined ? int(image.columns.size()) + 1 : count("ColCount", defaultGridSize);
-    image.rows = count("RowCount", defaultGridSize);
-    if (std::int64_t(image.cols) * image.rows > maxCells)
+    shape.cols = shape.defined ? int(defined) + 1 : count("ColCount", p.colCount);
+    shape.rows = count("RowCount", p.rowCount);
+    if (std::int64_t(shape.cols) * shape.rows > maxCells)
         refuse(record, QStringLiteral("%1 x %2 celle sono più di %3")
-                           .arg(image.cols)
-                           .arg(image.rows)
+                           .arg(shape.cols)
+                           .arg(shape.rows)
                            .arg(maxCells));
+    return shape;
+}
 
-    if (const Value *cells = valueOf(record, "Cells")) {
-        const std::vector<Value> &list = cells->items;
-        if (cells->kind != ValueKind::List || list.empty() || !isInteger(list.front()))
-            refuse(record, QStringLiteral("la proprietà Cells non è un elenco di celle"));
-        const std::int64_t n = list.front().integer;
-        if (n < 0 || n > std::int64_t(image.cols) * image.rows ||
-            std::size_t(n) * 3 + 1 != list.size())
-            refuse(record, QStringLiteral("le celle dichiarate (%1) non corrispondono alla griglia")
-                               .arg(n));
-        for (std::size_t k = 1; k < list.size(); k += 3) {
-            const Value &col = list[k], &row = list[k + 1], &text = list[k + 2];
-            if (!isInteger(col) || !isInteger(row) || !isText(text) || col.integer < 0 ||
-                row.integer < 0 || col.integer >= image.cols || row.integer >= image.rows)
-                refuse(record, QStringLiteral("la cella %1 è fuori dalla griglia").arg((k + 2) / 3));
-            image.cells.push_back({int(col.integer), int(row.integer), &text.text});
-        }
+// Walks the cells of a checked shape, giving each to `cell` (col, row, text)
+// while they are sound; a wrong count or a cell outside the grid is refused
+// once the walk is over, the count first.
+template <class Cell>
+void walkCells(const RecordView &record, const GridShape &shape, const ValueView &cells,
+               Cell &&cell)
+{
+    ListCursor list = cells.items();
+    if (cells.kind() != ValueKind::List || !list.next() || !isInteger(list.value()))
+        refuse(record, QStringLiteral("la proprietà Cells non è un elenco di celle"));
+    const std::int64_t n = list.value().integer();
+    if (n < 0 || n > std::int64_t(shape.cols) * shape.rows)
+        refuse(record,
+               QStringLiteral("le celle dichiarate (%1) non corrispondono alla griglia").arg(n));
+    std::int64_t items = 1;
+    std::int64_t outside = 0; // the first cell outside, from 1
+    for (;;) {
+        ValueView triple[3];
+        int got = 0;
+        while (got < 3 && list.next())
+            triple[got++] = list.value();
+        items += got;
+        if (got < 3)
+            break;
+        const ValueView &col = triple[0], &row = triple[1], &text = triple[2];
+        if (outside != 0)
+            continue;
+        if (!isInteger(col) || !isInteger(row) || !isText(text) || col.integer() < 0
+            || row.integer() < 0 || col.integer() >= shape.cols || row.integer() >= shape.rows)
+            outside = items / 3;
+        else
+            cell(int(col.integer()), int(row.integer()), text);
     }
-    return image;
+    if (n * 3 + 1 != items)
+        refuse(record,
+               QStringLiteral("le celle dichiarate (%1) non corrispondono alla griglia").arg(n));
+    if (outside != 0)
+        refuse(record, QStringLiteral("la cella %1 è fuori dalla griglia").arg(outside));
+}
+
+std::vector<GridColumn> columnsOf(const ValueView &columns)
+{
+    std::vector<GridColumn> out;
+    for (stream::ItemCursor item = columns.collection(); item.next();) {
+        std::optional<ValueView> title, width, buttonStyle, valueChecked, valueUnchecked;
+        const std::pair<const char *, std::optional<ValueView> *> names[] = {
+            {"Title.Caption", &title},
+            {"Width", &width},
+            {"ButtonStyle", &buttonStyle},
+            {"ValueChecked", &valueChecked},
+            {"ValueUnchecked", &valueUnchecked}};
+        for (PropertyCursor p = item.properties(); p.next();)
+            for (const auto &[name, slot] : names)
+                if (p.name() == name && !*slot)
+                    *slot = p.value();
+        GridColumn column;
+        if (title && isText(*title))
+            column.title = textOf(*title);
+        if (width && isInteger(*width) && width->integer() >= 0 && width->integer() <= 100000)
+            column.width = int(width->integer());
+        if (buttonStyle)
+            column.checkBox = buttonStyle->kind() == ValueKind::Ident
+                              && buttonStyle->stored() == "cbsCheckboxColumn";
+        if (valueChecked && isText(*valueChecked))
+            column.valueChecked = textOf(*valueChecked);
+        if (valueUnchecked && isText(*valueUnchecked))
+            column.valueUnchecked = textOf(*valueUnchecked);
+        out.push_back(column);
+    }
+    return out;
+}
+
+void applyGrid(StringGrid &grid, const RecordView &record, const Properties &p)
+{
+    const GridShape shape = gridShape(record, p);
+    const GridUpdate batch(&grid);
+    // Emptied first, so nothing of the grid's earlier content survives.
+    grid.setRowCount(1);
+    if (shape.defined) {
+        grid.setColumns(columnsOf(*p.columns));
+    } else {
+        grid.clearColumns();
+        grid.setColCount(1);
+        grid.setColCount(shape.cols);
+    }
+    for (int col = 0; col < grid.colCount(); ++col)
+        if (!shape.defined || col == 0)
+            grid.setCell(col, 0, QString());
+    grid.setRowCount(shape.rows);
+    if (p.cells) {
+        std::string scratch;
+        walkCells(record, shape, *p.cells, [&](int col, int row, const ValueView &text) {
+            grid.setCell(col, row, q(text.utf8(scratch)));
+        });
+    }
+    applyShown(grid, p);
 }
 
 } // namespace
@@ -247,112 +371,131 @@ QString recordClassName(const QObject &control)
     return QString();
 }
 
-Component recordOf(const QObject &control)
+// A record that cannot be written leaves `out` as it was.
+void appendRecordOf(std::string &out, const QObject &control)
 {
-    Component c;
-    c.className = s(recordClassName(control));
-    c.name = s(control.objectName());
-    if (const auto *grid = qobject_cast<const StringGrid *>(&control)) {
-        if (grid->columns().empty())
-            add(c, "ColCount", Value::fromInteger(grid->colCount()));
-        else
-            add(c, "Columns", columnsOf(*grid));
-        add(c, "RowCount", Value::fromInteger(grid->rowCount()));
-        addShown(c, *grid);
-        add(c, "Cells", cellsOf(*grid));
-    } else if (const auto *combo = qobject_cast<const ComboBox *>(&control)) {
-        if (combo->currentIndex() >= 0)
-            add(c, "ItemIndex", Value::fromInteger(combo->currentIndex()));
-        std::vector<Value> items;
-        for (int i = 0; i < combo->count(); ++i)
-            items.push_back(Value::fromText(s(combo->itemText(i))));
-        if (!items.empty())
-            add(c, "Items.Strings", Value::fromList(std::move(items)));
-        addText(c, "Text", combo->text());
-        addShown(c, *combo);
-    } else if (const auto *edit = qobject_cast<const Edit *>(&control)) {
-        addText(c, "Text", edit->text());
-        addShown(c, *edit);
-    } else if (const auto *box = qobject_cast<const CheckBox *>(&control)) {
-        addText(c, "Caption", box->text());
-        if (box->isChecked())
-            add(c, "Checked", Value::fromBool(true));
-        addShown(c, *box);
-    } else if (const auto *radio = qobject_cast<const RadioButton *>(&control)) {
-        addText(c, "Caption", radio->text());
-        if (radio->isChecked())
-            add(c, "Checked", Value::fromBool(true));
-        addShown(c, *radio);
-    } else if (const auto *item = qobject_cast<const MenuItem *>(&control)) {
-        addText(c, "Caption", item->text());
-        if (item->isChecked())
-            add(c, "Checked", Value::fromBool(true));
+    const std::size_t before = out.size();
+    try {
+        ControlWriter c(out);
+        c.w.beginRecord(recordClassName(control).toStdString(), control.objectName().toStdString());
+        if (const auto *grid = qobject_cast<const StringGrid *>(&control)) {
+            if (grid->columns().empty())
+                c.integer("ColCount", grid->colCount());
+            else
+                c.columns(*grid);
+            c.integer("RowCount", grid->rowCount());
+            c.shown(*grid);
+            c.cells(*grid);
+        } else if (const auto *combo = qobject_cast<const ComboBox *>(&control)) {
+            if (combo->currentIndex() >= 0)
+                c.integer("ItemIndex", combo->currentIndex());
+            if (combo->count() > 0) {
+                c.w.property("Items.Strings");
+                c.w.beginList();
+                std::string buffer;
+                for (int i = 0; i < combo->count(); ++i)
+                    c.w.text(utf8(combo->itemText(i), buffer));
+                c.w.endList();
+            }
+            c.textUnlessEmpty("Text", combo->text());
+            c.shown(*combo);
+        } else if (const auto *edit = qobject_cast<const Edit *>(&control)) {
+            c.textUnlessEmpty("Text", edit->text());
+            c.shown(*edit);
+        } else if (const auto *box = qobject_cast<const CheckBox *>(&control)) {
+            c.textUnlessEmpty("Caption", box->text());
+            if (box->isChecked())
+                c.isTrue("Checked");
+            c.shown(*box);
+        } else if (const auto *radio = qobject_cast<const RadioButton *>(&control)) {
+            c.textUnlessEmpty("Caption", radio->text());
+            if (radio->isChecked())
+                c.isTrue("Checked");
+            c.shown(*radio);
+        } else if (const auto *item = qobject_cast<const MenuItem *>(&control)) {
+            c.textUnlessEmpty("Caption", item->text());
+            if (item->isChecked())
+                c.isTrue("Checked");
+        }
+        c.w.endProperties();
+        c.w.endComponent();
+    } catch (...) {
+        out.resize(before);
+        throw;
     }
-    return c;
 }
 
-void checkRecord(const QObject &control, const Component &record)
+stream::Component recordOf(const QObject &control)
+{
+    std::string bytes;
+    appendRecordOf(bytes, control);
+    std::size_t offset = 0;
+    return stream::readRecord(bytes, offset);
+}
+
+void checkRecord(const QObject &control, const RecordView &record)
 {
     const QString className = recordClassName(control);
     if (q(record.className) != className || q(record.name) != control.objectName())
-        throw Error(s(QStringLiteral("atteso %1 (%2), trovato %3 (%4)")
-                          .arg(control.objectName(), className, q(record.name),
-                               q(record.className))));
-    expect(record, "Text", isText, "un testo");
-    expect(record, "Caption", isText, "un testo");
-    expect(record, "Checked", isBool, "vero o falso");
-    expect(record, "Visible", isBool, "vero o falso");
-    expect(record, "Enabled", isBool, "vero o falso");
-    expect(record, "ItemIndex", isInteger, "un intero");
-    if (qobject_cast<const StringGrid *>(&control))
-        gridImage(record);
+        throw Error(QStringLiteral("atteso %1 (%2), trovato %3 (%4)")
+                        .arg(control.objectName(), className, q(record.name), q(record.className))
+                        .toStdString());
+    const Properties p(record);
+    expect(record, "Text", p.text, isText, "un testo");
+    expect(record, "Caption", p.caption, isText, "un testo");
+    expect(record, "Checked", p.checked, isBool, "vero o falso");
+    expect(record, "Visible", p.visible, isBool, "vero o falso");
+    expect(record, "Enabled", p.enabled, isBool, "vero o falso");
+    expect(record, "ItemIndex", p.itemIndex, isInteger, "un intero");
+    if (qobject_cast<const StringGrid *>(&control)) {
+        const GridShape shape = gridShape(record, p);
+        if (p.cells)
+            walkCells(record, shape, *p.cells, [](int, int, const ValueView &) {});
+    }
 }
 
-void applyRecord(QObject &control, const Component &record)
+void applyRecord(QObject &control, const RecordView &record)
 {
     const QSignalBlocker quiet(&control);
+    const Properties p(record);
     if (auto *grid = qobject_cast<StringGrid *>(&control)) {
-        const GridImage image = gridImage(record);
-        const GridUpdate batch(grid);
-        // Emptied first, so nothing of the grid's earlier content survives.
-        grid->setRowCount(1);
-        if (image.defined) {
-            grid->setColumns(image.columns);
-        } else {
-            grid->clearColumns();
-            grid->setColCount(1);
-            grid->setColCount(image.cols);
-        }
-        for (int col = 0; col < grid->colCount(); ++col)
-            if (!image.defined || col == 0)
-                grid->setCell(col, 0, QString());
-        grid->setRowCount(image.rows);
-        for (const GridImage::Cell &cell : image.cells)
-            grid->setCell(cell.col, cell.row, q(*cell.text));
-        applyShown(*grid, record);
+        applyGrid(*grid, record, p);
     } else if (auto *combo = qobject_cast<ComboBox *>(&control)) {
-        const Value *index = valueOf(record, "ItemIndex");
-        if (index && index->integer >= 0 && index->integer < combo->count())
-            combo->setCurrentIndex(int(index->integer));
-        combo->setText(textOr(record, "Text", index && combo->currentIndex() >= 0
-                                                  ? combo->currentText()
-                                                  : QString()));
-        applyShown(*combo, record);
+        const std::optional<ValueView> &index = p.itemIndex;
+        if (index && index->integer() >= 0 && index->integer() < combo->count())
+            combo->setCurrentIndex(int(index->integer()));
+        combo->setText(textOr(p.text, index && combo->currentIndex() >= 0 ? combo->currentText()
+                                                                          : QString()));
+        applyShown(*combo, p);
     } else if (auto *edit = qobject_cast<Edit *>(&control)) {
-        edit->setText(textOr(record, "Text"));
-        applyShown(*edit, record);
+        edit->setText(textOr(p.text));
+        applyShown(*edit, p);
     } else if (auto *box = qobject_cast<CheckBox *>(&control)) {
-        box->setText(textOr(record, "Caption"));
-        box->setChecked(boolOr(record, "Checked", false));
-        applyShown(*box, record);
+        box->setText(textOr(p.caption));
+        box->setChecked(boolOr(p.checked, false));
+        applyShown(*box, p);
     } else if (auto *radio = qobject_cast<RadioButton *>(&control)) {
-        radio->setText(textOr(record, "Caption"));
-        radio->setChecked(boolOr(record, "Checked", false));
-        applyShown(*radio, record);
+        radio->setText(textOr(p.caption));
+        radio->setChecked(boolOr(p.checked, false));
+        applyShown(*radio, p);
     } else if (auto *item = qobject_cast<MenuItem *>(&control)) {
-        item->setText(textOr(record, "Caption"));
-        item->setCheckMark(boolOr(record, "Checked", false));
+        item->setText(textOr(p.caption));
+        item->setCheckMark(boolOr(p.checked, false));
     }
+}
+
+void checkRecord(const QObject &control, const stream::Component &record)
+{
+    const std::string bytes = stream::writeRecord(record);
+    std::size_t offset = 0;
+    checkRecord(control, stream::scanRecord(bytes, offset));
+}
+
+void applyRecord(QObject &control, const stream::Component &record)
+{
+    const std::string bytes = stream::writeRecord(record);
+    std::size_t offset = 0;
+    applyRecord(control, stream::scanRecord(bytes, offset));
 }
 
 } // namespace platform

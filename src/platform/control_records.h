@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/core/component_stream.h"
+#include "platform/core/record_view.h"
 
 #include <QString>
 #include <cstdint>
+#include <string>
 
 class QObject;
 
@@ -18,14 +20,19 @@ namespace platform {
 // for a control that has no record.
 QString recordClassName(const QObject &control);
 
-// The record of a control as it stands: texts, check marks, item indexes,
-// visibility and enabled state, a grid's shape, column definitions and cells.
+// Appends the record of a control as it stands: texts, check marks, item
+// indexes, visibility and enabled state, a grid's shape, column definitions
+// and cells. Written value by value from the control, a grid's cells as they
+// stand, with nothing of the record held besides its bytes.
+void appendRecordOf(std::string &out, const QObject &control);
+
+// The same record held whole, for comparing controls.
 stream::Component recordOf(const QObject &control);
 
 // The largest grid a record may give: beyond it a file is taken for damaged
-// or hostile, since reading it whole costs many times its size in memory.
-// A writer checks its own records against the same limits (checkRecord), so
-// that it never writes what the reader refuses.
+// or hostile, since the grid it asks for costs many times the file's size in
+// memory. A writer checks its own records against the same limits
+// (checkRecord), so that it never writes what the reader refuses.
 inline constexpr std::int64_t kMaxGridCount = 1000000; // rows, and columns
 inline constexpr std::int64_t kMaxGridCells = 5000000; // rows x columns
 
@@ -33,13 +40,18 @@ inline constexpr std::int64_t kMaxGridCells = 5000000; // rows x columns
 // properties of the expected value kinds, a grid of a sane size (each count
 // from 1 to kMaxGridCount, at most kMaxGridCells cells, cells inside it).
 // Throws Error with a message in Italian saying what is wrong.
-void checkRecord(const QObject &control, const stream::Component &record);
+void checkRecord(const QObject &control, const stream::RecordView &record);
 
 // Gives `control` the record's values; a property the record leaves out takes
 // its default (an empty text, unchecked, visible, enabled; a grid of 5 x 5
 // without column definitions, emptied first). Properties the control does not
 // keep (positions, fonts, tab order, options, references) are skipped. The
 // control's handlers do not run. Call checkRecord first.
+void applyRecord(QObject &control, const stream::RecordView &record);
+
+// The same for a record held whole (fixtures built as values), through its
+// bytes.
+void checkRecord(const QObject &control, const stream::Component &record);
 void applyRecord(QObject &control, const stream::Component &record);
 
 } // namespace platform

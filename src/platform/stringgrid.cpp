@@ -89,6 +89,12 @@ QString StringGrid::cell(int col, int row) const
     return m_model->at(col, row);
 }
 
+const QString &StringGrid::cellRef(int col, int row) const
+{
+    checkCell(col, row);
+    return m_model->at(col, row);
+}
+
 void StringGrid::setCell(int col, int row, const QString &text)
 {
     checkCell(col, row);

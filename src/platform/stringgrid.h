@@ -64,6 +64,9 @@ public:
     // Reading or writing outside the grid throws GridError. Writing a row-0
     // cell of a defined column changes that column's title.
     QString cell(int col, int row) const;
+    // The same text without a copy, for reading many cells: valid until the
+    // grid changes.
+    const QString &cellRef(int col, int row) const;
     void setCell(int col, int row, const QString &text);
     int rowCount() const;
     int colCount() const;

@@ -564,6 +564,73 @@ TEST_F(Projects, ShallowRecordsLandInTheControlsTheyName)
     EXPECT_EQ(w.Form5->Ed_by->text(), "r22");
 }
 
+// --- projects saved by the earlier writer ---
+
+// Projects of both kinds as this program saved them before its writer
+// streamed, kept beside the test: saving the same state again gives the same
+// bytes, and opening each in a fresh program gives controls whose records
+// are the file's own bytes, as they were with the earlier reader.
+// VARNOK_WRITE_PROJECT_FIXTURES=1 writes the files anew instead.
+struct SavedState {
+    const char *file;
+    void (*build)(Session &);
+};
+
+// Texts the plain states lack: past 255 bytes, and beyond ASCII.
+void longAndAccentedTexts(platform::StringGrid &grid, int col)
+{
+    grid.setCell(col, 1, QString(300, QChar('m')));
+    grid.setCell(col, 2, QStringLiteral("città ϕ €"));
+}
+
+QByteArray recordsBytes(const std::vector<QObject *> &controls)
+{
+    std::string out;
+    for (const QObject *c : controls)
+        platform::stream::appendRecord(out, platform::recordOf(*c));
+    return QByteArray::fromStdString(out);
+}
+
+TEST_F(Projects, EarlierProjectsSaveTheSameBytesAndOpenToTheSameControls)
+{
+    const SavedState states[] = {
+        {"vuoto.plp", [](Session &) {}},
+        {"vuoto.pls", [](Session &) {}},
+        {"plinto.plp",
+         [](Session &s) {
+             pileCapProject(s);
+             longAndAccentedTexts(*s.windows().Form1->StringGrid1, 2);
+         }},
+        {"suola.pls",
+         [](Session &s) {
+             shallowProject(s, 3);
+             longAndAccentedTexts(*s.windows().Form1->StringGrid6, 2);
+             s.windows().Form1->Ed_D->setText(QString(260, QChar('7')));
+         }},
+    };
+    const bool writeAnew = qEnvironmentVariableIntValue("VARNOK_WRITE_PROJECT_FIXTURES") == 1;
+    for (const SavedState &state : states) {
+        SCOPED_TRACE(state.file);
+        const QString earlier = QStringLiteral(VARNOK_PROJECT_FIXTURES "/") + state.file;
+        const bool pileCap = earlier.endsWith(".plp");
+        Session source;
+        state.build(source);
+        ASSERT_TRUE(save(*source.windows().Form1, pileCap, file(state.file)));
+        if (writeAnew)
+            write(earlier, contents(file(state.file)));
+        const QByteArray bytes = contents(earlier);
+        ASSERT_FALSE(bytes.isEmpty());
+        EXPECT_TRUE(contents(file(state.file)) == bytes) << "the save gives other bytes";
+
+        Session target;
+        TForm1 &t = *target.windows().Form1;
+        ASSERT_TRUE(open(t, pileCap, earlier)) << ui.texts("message").join('\n').toStdString();
+        EXPECT_TRUE(recordsBytes(pileCap ? t.pileCapProjectControls() : t.shallowProjectControls())
+                    == bytes)
+            << "the open gives other controls";
+    }
+}
+
 // --- files that must change nothing ---
 
 struct BadFile {

@@ -5,10 +5,14 @@
 #include "platform/core/component_stream.h"
 
 #include "platform/core/errors.h"
+#include "platform/core/record_view.h"
+#include "platform/core/record_writer.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <new>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -25,6 +29,33 @@
 using namespace platform::stream;
 using platform::ComponentStreamError;
 
+// Heap blocks taken, to show what reads in place takes none per value. The
+// sanitizers keep their own allocator.
+#ifndef __SANITIZE_ADDRESS__
+namespace {
+std::atomic<long> heapBlocks{0};
+}
+void *operator new(std::size_t n)
+{
+    ++heapBlocks;
+    if (void *p = std::malloc(n == 0 ? 1 : n))
+        return p;
+    throw std::bad_alloc();
+}
+// The replaced new takes its blocks from malloc, so free is their match.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void *p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void *p, std::size_t) noexcept
+{
+    std::free(p);
+}
+#pragma GCC diagnostic pop
+#endif
+
 namespace {
 
 const std::string kFixtures = VARNOK_STREAM_FIXTURES;
@@ -39,6 +70,16 @@ std::string readFile(const std::string &path)
 std::string fixture(const std::string &name)
 {
     return readFile(kFixtures + "/" + name + ".bin");
+}
+
+// Every record read in place, then held whole to compare with readRecords.
+std::vector<Component> scanRecords(std::string_view bytes)
+{
+    std::vector<Component> out;
+    int number = 1;
+    for (std::size_t offset = 0; offset < bytes.size();)
+        out.push_back(scanRecord(bytes, offset, number++).toComponent());
+    return out;
 }
 
 std::string bytes(std::initializer_list<int> values)
@@ -199,8 +240,61 @@ TEST(ComponentStream, ReadsAndWritesFreePascalRecordsByteForByte)
         const std::vector<Component> read = readRecords(file);
         ASSERT_EQ(read.size(), 1u);
         EXPECT_TRUE(read[0] == c.model);
+        EXPECT_TRUE(scanRecords(file) == read) << "read in place differently";
         EXPECT_EQ(writeRecord(c.model), file);
     }
+}
+
+// A grid's cells written value by value and read in place: the scan and a
+// walk over every value take no heap block, however many values there are.
+TEST(ComponentStream, ReadsInPlaceWithoutAHeapBlockPerValue)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "heap blocks are not counted under the sanitizers";
+#else
+    constexpr int cells = 100000;
+    std::string file;
+    RecordWriter w(file);
+    w.beginRecord("TStringGrid", "StringGrid1");
+    w.property("Cells");
+    w.beginList();
+    w.integer(cells);
+    for (int k = 0; k < cells; ++k) {
+        w.integer(k / 1000);
+        w.integer(k % 1000);
+        w.text(k % 2 ? "1.20" : std::string(300, 'x'));
+    }
+    w.endList();
+    w.endProperties();
+    w.endComponent();
+
+    const long before = heapBlocks;
+    std::size_t offset = 0;
+    const RecordView record = scanRecord(file, offset);
+    ValueView list;
+    ASSERT_TRUE(record.find("Cells", list));
+    std::int64_t sum = 0;
+    std::size_t textBytes = 0;
+    std::string scratch;
+    for (ListCursor items = list.items(); items.next();) {
+        const ValueView v = items.value();
+        if (v.kind() == ValueKind::Integer)
+            sum += v.integer();
+        else
+            textBytes += v.utf8(scratch).size();
+    }
+    EXPECT_LE(heapBlocks - before, 2);
+    EXPECT_EQ(offset, file.size());
+    EXPECT_EQ(sum, cells + 1000 * (99 * 100 / 2) + 100 * (999 * 1000 / 2));
+    EXPECT_EQ(textBytes, std::size_t(cells / 2 * (300 + 4)));
+    // The same record held whole, as the tree reader gives it: heap blocks
+    // that grow with the values, which the count above would show.
+    const long tree = heapBlocks;
+    offset = 0;
+    const Component whole = readRecord(file, offset);
+    EXPECT_GT(heapBlocks - tree, cells / 4);
+    EXPECT_TRUE(record.toComponent() == whole);
+#endif
 }
 
 TEST(ComponentStream, ReadsConsecutiveRecordsOfAProjectFile)
@@ -474,17 +568,21 @@ TEST(ComponentStream, RefusesMalformedInputWithItsOffset)
     };
     for (const MalformedCase &c : cases) {
         SCOPED_TRACE(c.what);
-        try {
-            readRecords(c.input);
-            ADD_FAILURE() << "no error";
-        } catch (const ComponentStreamError &e) {
-            EXPECT_EQ(std::string(e.what()), c.message);
-            EXPECT_EQ(e.offset(), c.offset);
+        for (const auto &read : {readRecords, scanRecords}) {
+            try {
+                read(c.input);
+                ADD_FAILURE() << "no error";
+            } catch (const ComponentStreamError &e) {
+                EXPECT_EQ(std::string(e.what()), c.message);
+                EXPECT_EQ(e.offset(), c.offset);
+            }
         }
     }
     // The limit itself is still read.
     EXPECT_NO_THROW(readRecords(nestedLists(31)));
     EXPECT_NO_THROW(readRecords(nestedComponents(32)));
+    EXPECT_EQ(scanRecords(nestedLists(31)), readRecords(nestedLists(31)));
+    EXPECT_EQ(scanRecords(nestedComponents(32)), readRecords(nestedComponents(32)));
 }
 
 TEST(ComponentStream, RefusesEveryTruncationOfEveryFixture)
