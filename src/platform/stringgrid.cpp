@@ -85,6 +85,11 @@ void StringGrid::checkCell(int col, int row) const
 
 QString StringGrid::cell(int col, int row) const
 {
+    return cellRef(col, row);
+}
+
+const QString &StringGrid::cellRef(int col, int row) const
+{
     checkCell(col, row);
     return m_model->at(col, row);
 }

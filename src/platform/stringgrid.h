@@ -64,6 +64,9 @@ public:
     // Reading or writing outside the grid throws GridError. Writing a row-0
     // cell of a defined column changes that column's title.
     QString cell(int col, int row) const;
+    // The cell's own text, without a copy: for loops reading many cells. The
+    // reference holds until the grid next changes.
+    const QString &cellRef(int col, int row) const;
     void setCell(int col, int row, const QString &text);
     int rowCount() const;
     int colCount() const;

@@ -189,11 +189,14 @@ TEST(StringGridShape, CellsOutsideTheGridThrowOnReadAndWrite)
         } catch (const GridError &e) {
             EXPECT_EQ(e.what(), message);
         }
+        EXPECT_THROW((void)grid.cellRef(c.col, c.row), GridError);
         EXPECT_THROW(grid.setCell(c.col, c.row, QStringLiteral("x")), GridError);
     }
     // The last cell of each direction is inside.
     grid.setCell(4, 11, QStringLiteral("last"));
     EXPECT_EQ(grid.cell(4, 11), "last");
+    EXPECT_EQ(grid.cellRef(4, 11), "last");
+    EXPECT_EQ(grid.cellRef(0, 0), "");
 }
 
 TEST(StringGridShape, InsertRowShiftsRowsDownAndReportsTheIndex)
