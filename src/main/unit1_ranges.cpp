@@ -10,6 +10,12 @@ namespace {
 
 constexpr int kRowsNamed = 20;
 
+// What trimmed().isEmpty() tells, without a trimmed copy of every cell.
+bool blank(const QString &text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
+}
+
 QString message(const QString &label, const QString &window, const Range &range)
 {
     return QString::fromStdString(
@@ -35,8 +41,7 @@ QString outOfRange(const std::vector<GuardedColumn> &columns, int firstRow, int 
         for (int r = std::max(firstRow, 1); r <= last; ++r) {
             const QString &text = c.grid->cellRef(c.col, r);
             double value = 0;
-            if (text.trimmed().isEmpty() ? !c.emptyIsZero
-                                         : !platform::tryToDouble(texts::utf8(text), value))
+            if (blank(text) ? !c.emptyIsZero : !platform::tryToDouble(texts::utf8(text), value))
                 continue;
             if (!c.range.contains(value))
                 return message(QStringLiteral("%1 della riga %2").arg(c.label).arg(r), c.window,

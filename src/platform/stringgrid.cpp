@@ -10,6 +10,8 @@
 
 #include <QScrollBar>
 
+#include <utility>
+
 namespace platform {
 
 StringGrid::StringGrid(const QString &name, QWidget *parent)
@@ -94,11 +96,11 @@ const QString &StringGrid::cellRef(int col, int row) const
     return m_model->at(col, row);
 }
 
-void StringGrid::setCell(int col, int row, const QString &text)
+void StringGrid::setCell(int col, int row, QString text)
 {
     checkCell(col, row);
     // Hidden or locked grids are painted afresh later: no signal per cell.
-    m_model->set(col, row, text, d->updateLock == 0 && isVisible());
+    m_model->set(col, row, std::move(text), d->updateLock == 0 && isVisible());
     if (row == 0 && col == 0 && d->corner)
         d->corner->update();
 }
@@ -201,9 +203,8 @@ void StringGrid::replaceColumnsFrom(int index, const std::vector<GridColumn> &co
             QStringLiteral("Grid index out of range: column %1").arg(index).toStdString());
     quietly([&] {
         m_model->columns.resize(size_t(index));
-        m_model->setGridCols(index + 1);
         m_model->columns.insert(m_model->columns.end(), columns.begin(), columns.end());
-        m_model->setGridCols(int(m_model->columns.size()) + 1);
+        m_model->replaceGridColsFrom(index + 1, int(m_model->columns.size()) + 1);
         for (size_t i = 0; i < columns.size(); ++i) {
             const int col = index + int(i) + 1;
             m_model->set(col, 0, columns[i].title, true);
