@@ -202,9 +202,7 @@ void StringGrid::replaceColumnsFrom(int index, const std::vector<GridColumn> &co
         throw GridError(
             QStringLiteral("Grid index out of range: column %1").arg(index).toStdString());
     quietly([&] {
-        m_model->columns.resize(size_t(index));
-        m_model->columns.insert(m_model->columns.end(), columns.begin(), columns.end());
-        m_model->replaceGridColsFrom(index + 1, int(m_model->columns.size()) + 1);
+        m_model->replaceColumnsFrom(index, columns);
         for (size_t i = 0; i < columns.size(); ++i) {
             const int col = index + int(i) + 1;
             m_model->set(col, 0, columns[i].title, true);

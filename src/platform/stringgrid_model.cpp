@@ -67,10 +67,14 @@ void StringGridModel::setGridCols(int cols)
     }
 }
 
-void StringGridModel::replaceGridColsFrom(int keep, int cols)
+void StringGridModel::replaceColumnsFrom(int index, const std::vector<GridColumn> &added)
 {
-    if (keep >= m_cols || cols < keep) {
+    const int keep = index + 1;
+    const int cols = keep + int(added.size());
+    columns.resize(size_t(index));
+    if (keep >= m_cols) {
         setGridCols(keep);
+        columns.insert(columns.end(), added.begin(), added.end());
         setGridCols(cols);
         return;
     }
@@ -83,6 +87,7 @@ void StringGridModel::replaceGridColsFrom(int keep, int cols)
     }
     m_cols = keep;
     endRemoveColumns();
+    columns.insert(columns.end(), added.begin(), added.end());
     if (cols > keep) {
         beginInsertColumns(QModelIndex(), keep - 1, cols - 2);
         m_cols = cols;

@@ -29,9 +29,11 @@ public:
     void setGridCols(int cols);
     void insertGridRow(int index);
     void removeGridCol(int col);
-    // setGridCols(keep) then setGridCols(cols), the views told the same, with
-    // each row cut and regrown in one pass.
-    void replaceGridColsFrom(int keep, int cols);
+    // Drops the definitions from `index` on with their cells and appends
+    // `added` with empty cells: what setGridCols to index + 1, the new
+    // definitions, then setGridCols to the new count do, the views told the
+    // same, with each row cut and regrown in one pass.
+    void replaceColumnsFrom(int index, const std::vector<GridColumn> &added);
     void copyGridRow(int from, int to, bool notify);
     // Row order := rows[0], rows[order[0]], rows[order[1]], ... (order holds
     // every row from 1 once). Indexes keep their positions.
