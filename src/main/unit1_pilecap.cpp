@@ -32,15 +32,11 @@
 namespace {
 
 using texts::fixed;
+using texts::utf8;
 
 constexpr double kPi = 3.141592653589793;
 constexpr double kGradiRadianti = 0.017453292519943295;
 constexpr double kPesoCls = 25; // kN/m³, reinforced concrete
-
-std::string utf8(const QString &text)
-{
-    return text.toStdString();
-}
 
 QString qtext(const std::string &text)
 {
@@ -288,7 +284,7 @@ void TForm1::Button1Click(QObject *)
         platform::GridUpdate batch(StringGrid1);
         for (int r = 1; r <= n0; ++r) {
             for (int c = 2; c <= 15; ++c) {
-                if (StringGrid1->cell(c, r).isEmpty())
+                if (StringGrid1->cellRef(c, r).isEmpty())
                     StringGrid1->setCell(c, r, QStringLiteral("0"));
             }
         }
@@ -327,7 +323,7 @@ void TForm1::Button1Click(QObject *)
     s.alfaplinto = number(Ed_alfa) * kGradiRadianti;
 
     const auto cellsOf = [](const platform::StringGrid *grid) {
-        return [grid](int col, int row) { return utf8(grid->cell(col, row)); };
+        return [grid](int col, int row) { return utf8(grid->cellRef(col, row)); };
     };
     const pilecap::CustomGrids grids{utf8(E_pali->text()), cellsOf(StringGrid3),
                                      utf8(E_vertici->text()), cellsOf(StringGrid2)};
@@ -351,7 +347,7 @@ void TForm1::Button1Click(QObject *)
     // cover stops the run before any row is computed, since its strut and
     // node checks would have no depth. The reactions alone do not need it.
     const auto inRelazione = [this](int g) {
-        return CB_relazione->isChecked() && StringGrid1->cell(1, g) == QLatin1String("1");
+        return CB_relazione->isChecked() && StringGrid1->cellRef(1, g) == QLatin1String("1");
     };
     std::vector<char> calcola(std::size_t(std::max(a, 0)) + 1, 0);
     QStringList saltate;

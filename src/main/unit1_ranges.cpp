@@ -1,5 +1,6 @@
 #include "main/unit1_ranges.h"
 
+#include "main/unit_texts.h"
 #include "platform/core/numbers.h"
 #include "platform/stringgrid.h"
 
@@ -8,6 +9,12 @@
 namespace {
 
 constexpr int kRowsNamed = 20;
+
+// What trimmed().isEmpty() tells, without a trimmed copy of every cell.
+bool blank(const QString &text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
+}
 
 QString message(const QString &label, const QString &window, const Range &range)
 {
@@ -21,7 +28,7 @@ QString outOfRange(const std::vector<GuardedField> &fields)
 {
     for (const GuardedField &f : fields) {
         double value = 0;
-        if (f.read && platform::tryToDouble(f.text.toStdString(), value) && !f.range.contains(value))
+        if (f.read && platform::tryToDouble(texts::utf8(f.text), value) && !f.range.contains(value))
             return message(f.label, f.window, f.range);
     }
     return {};
@@ -32,10 +39,9 @@ QString outOfRange(const std::vector<GuardedColumn> &columns, int firstRow, int 
     for (const GuardedColumn &c : columns) {
         const int last = std::min(lastRow, c.grid->rowCount() - 1);
         for (int r = std::max(firstRow, 1); r <= last; ++r) {
-            const QString text = c.grid->cell(c.col, r);
+            const QString &text = c.grid->cellRef(c.col, r);
             double value = 0;
-            if (text.trimmed().isEmpty() ? !c.emptyIsZero
-                                         : !platform::tryToDouble(text.toStdString(), value))
+            if (blank(text) ? !c.emptyIsZero : !platform::tryToDouble(texts::utf8(text), value))
                 continue;
             if (!c.range.contains(value))
                 return message(QStringLiteral("%1 della riga %2").arg(c.label).arg(r), c.window,

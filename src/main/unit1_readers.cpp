@@ -5,17 +5,15 @@
 #include "main/unit1.h"
 #include "main/unit6.h"
 #include "main/unit7.h"
+#include "main/unit_texts.h"
 
 namespace {
 
-std::string utf8(const QString &text)
-{
-    return text.toStdString();
-}
+using texts::utf8;
 
 std::function<std::string(int, int)> cellsOf(const platform::StringGrid *grid)
 {
-    return [grid](int col, int row) { return utf8(grid->cell(col, row)); };
+    return [grid](int col, int row) { return utf8(grid->cellRef(col, row)); };
 }
 
 // Tested in the dialog's order; the buttons are exclusive, but none may be checked.

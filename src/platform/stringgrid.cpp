@@ -10,6 +10,8 @@
 
 #include <QScrollBar>
 
+#include <utility>
+
 namespace platform {
 
 StringGrid::StringGrid(const QString &name, QWidget *parent)
@@ -85,8 +87,7 @@ void StringGrid::checkCell(int col, int row) const
 
 QString StringGrid::cell(int col, int row) const
 {
-    checkCell(col, row);
-    return m_model->at(col, row);
+    return cellRef(col, row);
 }
 
 const QString &StringGrid::cellRef(int col, int row) const
@@ -95,11 +96,11 @@ const QString &StringGrid::cellRef(int col, int row) const
     return m_model->at(col, row);
 }
 
-void StringGrid::setCell(int col, int row, const QString &text)
+void StringGrid::setCell(int col, int row, QString text)
 {
     checkCell(col, row);
     // Hidden or locked grids are painted afresh later: no signal per cell.
-    m_model->set(col, row, text, d->updateLock == 0 && isVisible());
+    m_model->set(col, row, std::move(text), d->updateLock == 0 && isVisible());
     if (row == 0 && col == 0 && d->corner)
         d->corner->update();
 }
@@ -201,10 +202,7 @@ void StringGrid::replaceColumnsFrom(int index, const std::vector<GridColumn> &co
         throw GridError(
             QStringLiteral("Grid index out of range: column %1").arg(index).toStdString());
     quietly([&] {
-        m_model->columns.resize(size_t(index));
-        m_model->setGridCols(index + 1);
-        m_model->columns.insert(m_model->columns.end(), columns.begin(), columns.end());
-        m_model->setGridCols(int(m_model->columns.size()) + 1);
+        m_model->replaceColumnsFrom(index, columns);
         for (size_t i = 0; i < columns.size(); ++i) {
             const int col = index + int(i) + 1;
             m_model->set(col, 0, columns[i].title, true);

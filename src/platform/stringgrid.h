@@ -64,10 +64,10 @@ public:
     // Reading or writing outside the grid throws GridError. Writing a row-0
     // cell of a defined column changes that column's title.
     QString cell(int col, int row) const;
-    // The same text without a copy, for reading many cells: valid until the
-    // grid changes.
+    // The cell's own text, without a copy: for loops reading many cells. The
+    // reference holds until the grid next changes.
     const QString &cellRef(int col, int row) const;
-    void setCell(int col, int row, const QString &text);
+    void setCell(int col, int row, QString text); // a temporary text moves in
     int rowCount() const;
     int colCount() const;
     // Growing adds empty cells, shrinking drops them. A count below 1 is

@@ -1,6 +1,7 @@
 #include "platform/stringgrid_model.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -22,14 +23,14 @@ void StringGridModel::notifyCell(int col, int row)
         emit dataChanged(index(row - 1, col - 1), index(row - 1, col - 1));
 }
 
-void StringGridModel::set(int col, int row, const QString &text, bool notify)
+void StringGridModel::set(int col, int row, QString text, bool notify)
 {
     QString &cell = m_cells[size_t(row)][size_t(col)];
     if (cell == text)
         return;
-    cell = text;
+    cell = std::move(text);
     if (row == 0 && col >= 1 && size_t(col - 1) < columns.size())
-        columns[size_t(col - 1)].title = text;
+        columns[size_t(col - 1)].title = cell;
     if (notify)
         notifyCell(col, row);
 }
@@ -63,6 +64,34 @@ void StringGridModel::setGridCols(int cols)
             row.resize(size_t(cols));
         m_cols = cols;
         endRemoveColumns();
+    }
+}
+
+void StringGridModel::replaceColumnsFrom(int index, const std::vector<GridColumn> &added)
+{
+    const int keep = index + 1;
+    const int cols = keep + int(added.size());
+    columns.resize(size_t(index));
+    if (keep >= m_cols) {
+        setGridCols(keep);
+        columns.insert(columns.end(), added.begin(), added.end());
+        setGridCols(cols);
+        return;
+    }
+    // The empty cells past `keep` are already there while the views hear of
+    // the removal: they see only m_cols columns, and hear of the new ones next.
+    beginRemoveColumns(QModelIndex(), keep - 1, m_cols - 2);
+    for (auto &row : m_cells) {
+        row.resize(size_t(keep));
+        row.resize(size_t(cols));
+    }
+    m_cols = keep;
+    endRemoveColumns();
+    columns.insert(columns.end(), added.begin(), added.end());
+    if (cols > keep) {
+        beginInsertColumns(QModelIndex(), keep - 1, cols - 2);
+        m_cols = cols;
+        endInsertColumns();
     }
 }
 

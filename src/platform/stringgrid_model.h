@@ -24,11 +24,16 @@ public:
     }
     const QString &at(int col, int row) const { return m_cells[size_t(row)][size_t(col)]; }
     // Writes a cell; `notify` tells the views (left out in bulk fills).
-    void set(int col, int row, const QString &text, bool notify);
+    void set(int col, int row, QString text, bool notify);
     void setGridRows(int rows);
     void setGridCols(int cols);
     void insertGridRow(int index);
     void removeGridCol(int col);
+    // Drops the definitions from `index` on with their cells and appends
+    // `added` with empty cells: what setGridCols to index + 1, the new
+    // definitions, then setGridCols to the new count do, the views told the
+    // same, with each row cut and regrown in one pass.
+    void replaceColumnsFrom(int index, const std::vector<GridColumn> &added);
     void copyGridRow(int from, int to, bool notify);
     // Row order := rows[0], rows[order[0]], rows[order[1]], ... (order holds
     // every row from 1 once). Indexes keep their positions.

@@ -115,8 +115,8 @@ int main(int argc, char **argv)
     const double r1 = t[1].run / t[0].run, r2 = t[2].run / t[1].run;
     std::printf("t(10k)/t(1k) = %.2f (linear 10), t(50k)/t(10k) = %.2f (linear 5)\n", r1, r2);
     const bool linear = r1 <= 10 * 1.15 && r2 <= 5 * 1.15;
-    const bool close = t[1].run <= 4 * t[1].bare && t[2].run <= 4 * t[2].bare;
-    std::printf("linear: %s, within 4 times the bare loop: %s, results: %s\n", linear ? "yes" : "NO",
+    const bool close = t[1].run <= 3 * t[1].bare && t[2].run <= 3 * t[2].bare;
+    std::printf("linear: %s, within 3 times the bare loop: %s, results: %s\n", linear ? "yes" : "NO",
                 close ? "yes" : "NO", ok ? "ok" : "WRONG");
     return ok ? 0 : 1;
 }

@@ -471,6 +471,40 @@ TEST_F(PileCapRun, ConversionErrorInFckEndsTheRun)
     EXPECT_EQ(w.Form3->Ed_Ved->text(), "Ed_Ved");
 }
 
+TEST_F(PileCapRun, TableTextsComeThroughAsTyped)
+{
+    // Names and load cells beyond plain ASCII and beyond a short string: a
+    // name reaches the labels as it stands, a load that is no number stops
+    // the run quoting it as typed.
+    struct Case {
+        QString name, Fz;
+        QString error, label;
+    };
+    const std::vector<Case> cases{
+        {"Comb. sismica γ=1,0 (α)", "1000", "", "COMPRESSIONE MAX    Comb. sismica γ=1,0 (α)"},
+        {"Combinazione fondamentale 1", "1000", "",
+         "COMPRESSIONE MAX    Combinazione fondamentale 1"},
+        {"A", "1000 kN·m", "\"1000 kN·m\" is an invalid float", ""},
+        {"A", "½", "\"½\" is an invalid float", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name.toStdString() + " / " + c.Fz.toStdString());
+        ui.shown.clear();
+        form.Lbl_combomax->setText("");
+        form.Cb_num_pali->setText("4");
+        form.CB_selezione->setChecked(true);
+        table({{"0", c.name, "", "", c.Fz, "", "", "SLV", "0.8"}});
+
+        run();
+
+        EXPECT_EQ(ui.texts("error"), c.error.isEmpty() ? QStringList{} : QStringList{c.error});
+        EXPECT_EQ(form.Lbl_combomax->text(), c.label);
+        if (c.error.isEmpty()) {
+            EXPECT_EQ(state.nome_comb.at(1), c.name.toStdString());
+        }
+    }
+}
+
 TEST_F(PileCapRun, FloatErrorInAReportedRowKeepsWhatWasWritten)
 {
     // The two-pile row above with a column of no width: the strut at the

@@ -285,6 +285,8 @@ const std::vector<RangeCase> &cases()
         {"cap s", false, cell(1, 9), "-0.8", "0.001", expected("s[m] della riga 1", "> 0", loads1)},
         {"cap s empty", false, cell(1, 9), "", "0.001",
          expected("s[m] della riga 1", "> 0", loads1)},
+        {"cap s blank", false, cell(1, 9), " \t\u00a0", "0.001",
+         expected("s[m] della riga 1", "> 0", loads1)},
     };
     return all;
 }

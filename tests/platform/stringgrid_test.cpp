@@ -189,11 +189,14 @@ TEST(StringGridShape, CellsOutsideTheGridThrowOnReadAndWrite)
         } catch (const GridError &e) {
             EXPECT_EQ(e.what(), message);
         }
+        EXPECT_THROW((void)grid.cellRef(c.col, c.row), GridError);
         EXPECT_THROW(grid.setCell(c.col, c.row, QStringLiteral("x")), GridError);
     }
     // The last cell of each direction is inside.
     grid.setCell(4, 11, QStringLiteral("last"));
     EXPECT_EQ(grid.cell(4, 11), "last");
+    EXPECT_EQ(grid.cellRef(4, 11), "last");
+    EXPECT_EQ(grid.cellRef(0, 0), "");
 }
 
 TEST(StringGridShape, InsertRowShiftsRowsDownAndReportsTheIndex)
@@ -318,6 +321,49 @@ TEST(StringGridColumns, ReplacingTheColumnsFromAnIndex)
     grid.setColumns(titled({"a"}));
     EXPECT_THROW(grid.replaceColumnsFrom(2, {}), GridError);
     EXPECT_THROW(grid.replaceColumnsFrom(-1, {}), GridError);
+}
+
+// The views hear the old columns go, with only the kept definitions left,
+// then the new ones come, with all of them: as column by column.
+TEST(StringGridColumns, ReplacingTellsTheViewsRemovalThenInsertion)
+{
+    const struct {
+        int from, added;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {2, 3, {"removed 2..3 of 2 with 2 defined", "inserted 2..4 of 5 with 5 defined"}},
+        {1, 0, {"removed 1..3 of 1 with 1 defined"}},
+        {4, 1, {"inserted 4..4 of 5 with 5 defined"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.from);
+        StringGrid grid;
+        grid.setColumns(titled({"a", "b", "c", "d"}));
+        grid.setRowCount(3);
+        grid.setCell(4, 2, QStringLiteral("old"));
+        std::vector<std::string> heard;
+        const auto hear = [&](const char *what, int first, int last) {
+            heard.push_back(QStringLiteral("%1 %2..%3 of %4 with %5 defined")
+                                .arg(what)
+                                .arg(first)
+                                .arg(last)
+                                .arg(grid.model()->columnCount())
+                                .arg(grid.columns().size())
+                                .toStdString());
+        };
+        QObject::connect(grid.model(), &QAbstractItemModel::columnsRemoved,
+                         [&](const QModelIndex &, int first, int last) {
+                             hear("removed", first, last);
+                         });
+        QObject::connect(grid.model(), &QAbstractItemModel::columnsInserted,
+                         [&](const QModelIndex &, int first, int last) {
+                             hear("inserted", first, last);
+                         });
+        grid.replaceColumnsFrom(c.from, std::vector<GridColumn>(std::size_t(c.added)));
+        EXPECT_EQ(heard, c.heard);
+        for (int col = c.from + 1; col < grid.colCount(); ++col)
+            EXPECT_EQ(grid.cell(col, 2), "") << col;
+    }
 }
 
 TEST(StringGridColumns, WidthsOfTheFixedAndTheOtherColumns)
