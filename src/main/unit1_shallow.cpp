@@ -404,23 +404,27 @@ bool drawCompressedZone(TForm1 &f, shallow::VerificaState &v, int q)
     return true;
 }
 
-// Row steps up to the settlements. False when the run ends at this row
-// (the reason has been shown).
-bool shallowRowFirstHalf(TForm1 &f, RunContext &run, int q)
+// The combination of row q as the row's steps read it.
+struct RowInput {
+    int q;
+    soll_est F;
+    double Lx, Ly, sp; // slab sizes and thickness [m]
+    const std::string &tipo;
+};
+
+// Row q becomes the current one: its axes in the plan, with a warning
+// first for a column in tension.
+void beginRow(TForm1 &f, const RowInput &row)
 {
     DesignState &s = f.windows.state;
-    const soll_est F = s.soll[q];
-    const double Lx = s.Lx_comb[q], Ly = s.Ly_comb[q], sp = s.s_comb[q];
-    const std::string &tipo = s.tipo_comb[q];
-    platform::StringGrid &grid = *f.StringGrid6;
-
+    const double Lx = row.Lx, Ly = row.Ly;
     f.Chart2LineSeries3->clear();
     f.Chart2LineSeries4->clear();
     f.Chart2LineSeries5->clear();
     f.Chart2LineSeries6->clear();
-    s.comb_corrente = q;
+    s.comb_corrente = row.q;
 
-    if (F.Fz < 0)
+    if (row.F.Fz < 0)
         platform::ui().showMessage(QStringLiteral("Attenzione  Fz<0 (+ COMPRESSIONE - TRAZIONE)"));
 
     f.Chart2LineSeries3->addXY(-Lx / 2 - 0.1, 0);
@@ -429,17 +433,25 @@ bool shallowRowFirstHalf(TForm1 &f, RunContext &run, int q)
     f.Chart2LineSeries4->addXY(0, -Ly / 2 - 0.1);
     f.Chart2LineSeries4->addXY(0, Ly / 2 + 0.1);
     f.Chart2LineSeries6->addXY(0, Ly / 2 + 0.1, QStringLiteral("Y"));
+}
 
-    contorno_suola_rett(s, Lx, Ly);
+void drawSlabOutline(TForm1 &f, const RunContext &run, const RowInput &row)
+{
+    DesignState &s = f.windows.state;
+    contorno_suola_rett(s, row.Lx, row.Ly);
     s.plan = DesignState::PlanKind::Shallow;
     s.plan_pilastro2 = run.column[2];
     f.Chart2LineSeries2->clear();
     for (int k = 1; k <= 5; ++k)
         f.Chart2LineSeries2->addXY(s.suola.x[k], s.suola.y[k]);
+}
 
-    // Slab and soil weights.
-    ShallowScreen now;
-    ShallowScreen &screen = f.shallowScreen ? *f.shallowScreen : now;
+// Slab and soil weights, shown in the captions of their check boxes.
+void weighSlabAndSoil(TForm1 &f, const RunContext &run, const RowInput &row, ShallowScreen &screen)
+{
+    DesignState &s = f.windows.state;
+    const double Lx = row.Lx, Ly = row.Ly, sp = row.sp;
+    const std::string &tipo = row.tipo;
     s.N_suola = Lx * Ly * sp * gammaCA;
     if (f.CB_peso_suola->isChecked()) {
         if (tipo == "SLU")
@@ -466,9 +478,16 @@ bool shallowRowFirstHalf(TForm1 &f, RunContext &run, int q)
         screen.show(f);
     if (tipo == "SLU")
         s.N_terreno *= 1.5;
+}
 
-    // Resultant at the base: the main column's axial force with its sign in
-    // the moments, the further columns' with its size.
+// Resultant at the base: the main column's axial force with its sign in
+// the moments, the further columns' with its size. Returns the further
+// columns' axial forces, which the vertical load adds too.
+double resultantAtBase(TForm1 &f, const RunContext &run, const RowInput &row)
+{
+    DesignState &s = f.windows.state;
+    const int q = row.q;
+    const soll_est &F = row.F;
     const std::vector<FurtherColumn> cols = activeColumns(s, run, q);
     double sumFz = 0, sumFx = 0, sumFy = 0, mx = 0, my = 0;
     for (const FurtherColumn &c : cols) {
@@ -482,17 +501,24 @@ bool shallowRowFirstHalf(TForm1 &f, RunContext &run, int q)
     s.Mxtot = F.Mx + F.Fz * s.ey_coll + F.N1 * s.e1y[q] + F.N2 * s.e2y[q] + mx;
     s.Mytot = F.My + F.Fz * s.ex_coll + F.N1 * s.e1x[q] + F.N2 * s.e2x[q] + my;
     if (f.CB_taglio->isChecked()) {
-        s.Mxtot += (F.Fy + sumFy) * sp;
-        s.Mytot += (F.Fx + sumFx) * sp;
+        s.Mxtot += (F.Fy + sumFy) * row.sp;
+        s.Mytot += (F.Fx + sumFx) * row.sp;
     }
+    return sumFz;
+}
 
+// The no-tension soil pressure under the slab, when asked for.
+void showCompressedZone(TForm1 &f, RunContext &run, int q)
+{
     f.Chart2LineSeries10->clear();
     f.Chart2LineSeries11->clear();
     if (f.CB_press_sle->isChecked() && !drawCompressedZone(f, f.windows.verifica, q))
-        run.noCompressedZone << rowName(s, q);
+        run.noCompressedZone << rowName(f.windows.state, q);
+}
 
-    s.V_tot = F.Fz + sumFz + F.N1 + F.N2 + s.N_terreno;
-
+void writeEccentricities(TForm1 &f, RunContext &run, int q)
+{
+    DesignState &s = f.windows.state;
     {
         platform::FloatScope scope;
         run.ex[q] = checked(s.Mytot / s.Ntot);
@@ -500,15 +526,22 @@ bool shallowRowFirstHalf(TForm1 &f, RunContext &run, int q)
     }
     s.ecx = run.ex[q];
     s.ecy = run.ey[q];
-    grid.setCell(18, q, fixed(run.ex[q], 2));
-    grid.setCell(19, q, fixed(run.ey[q], 2));
+    f.StringGrid6->setCell(18, q, fixed(run.ex[q], 2));
+    f.StringGrid6->setCell(19, q, fixed(run.ey[q], 2));
+}
 
+// The effective sizes and area; false when they leave no footing to
+// compute (the reason has been shown).
+bool setEffectiveSize(TForm1 &f, const RunContext &run, const RowInput &row)
+{
+    DesignState &s = f.windows.state;
+    const int q = row.q;
     if (f.CB_riduz_suola->isChecked()) {
-        s.Lx_eff[q] = Lx - 2 * std::abs(run.ex[q]);
-        s.Ly_eff[q] = Ly - 2 * std::abs(run.ey[q]);
+        s.Lx_eff[q] = row.Lx - 2 * std::abs(run.ex[q]);
+        s.Ly_eff[q] = row.Ly - 2 * std::abs(run.ey[q]);
     } else {
-        s.Lx_eff[q] = Lx;
-        s.Ly_eff[q] = Ly;
+        s.Lx_eff[q] = row.Lx;
+        s.Ly_eff[q] = row.Ly;
     }
     s.A_eff[q] = s.Lx_eff[q] * s.Ly_eff[q];
     if (s.Lx_eff[q] < 0 || s.Ly_eff[q] < 0) {
@@ -522,13 +555,26 @@ bool shallowRowFirstHalf(TForm1 &f, RunContext &run, int q)
                 .arg(rowName(s, q)));
         return false;
     }
+    return true;
+}
 
+// The cantilevers beyond the main column's faces.
+void setCantilevers(DesignState &s, const RowInput &row)
+{
+    const int q = row.q;
+    const double Lx = row.Lx, Ly = row.Ly;
     s.mensola_xp[q] = Lx / 2 + s.ex_coll - s.bx / 2;
     s.mensola_xn[q] = Lx / 2 - s.ex_coll - s.bx / 2;
     s.mensola_yp[q] = Ly / 2 + s.ey_coll - s.by / 2;
     s.mensola_yn[q] = Ly / 2 - s.ey_coll - s.by / 2;
+}
 
-    // Water table: below, at or above the depth of the base.
+// Water table below, at or above the depth of the base: the overburden,
+// the soil's weight for the bearing formulas and the equivalent pressure.
+void equivalentPressure(TForm1 &f, const RowInput &row)
+{
+    DesignState &s = f.windows.state;
+    const int q = row.q;
     {
         platform::FloatScope scope;
         const double Df = s.D + s.hmagro, hw = s.falda;
@@ -544,7 +590,7 @@ bool shallowRowFirstHalf(TForm1 &f, RunContext &run, int q)
                 s.gamma_eff = s.gamma_sat - gammaW;
             } else {
                 s.sigmasd = Df * s.gamma_t;
-                const double d = hw - Df, B = Lx;
+                const double d = hw - Df, B = row.Lx;
                 s.gamma_eff = d <= B ? checked(((B - d) * (s.gamma_sat - gammaW) + d * s.gamma_t) / B)
                                      : s.gamma_t;
             }
@@ -555,8 +601,14 @@ bool shallowRowFirstHalf(TForm1 &f, RunContext &run, int q)
         }
     }
     s.Area_effettiva = s.A_eff[q];
-    grid.setCell(20, q, fixed(s.q_eq[q], 2));
+    f.StringGrid6->setCell(20, q, fixed(s.q_eq[q], 2));
+}
 
+// The bearing resistance by the chosen method and its check in the table.
+void bearingResistance(TForm1 &f, int q)
+{
+    DesignState &s = f.windows.state;
+    platform::StringGrid &grid = *f.StringGrid6;
     const shallow::BearingOptions options = bearingOptions(f);
     if (s.autore == "HANSEN")
         shallow::portanza_hansen(s, q, options);
@@ -577,7 +629,13 @@ bool shallowRowFirstHalf(TForm1 &f, RunContext &run, int q)
         grid.setCell(21, q, QStringLiteral("-"));
         grid.setCell(22, q, QString());
     }
+}
 
+// Settlements, when asked for; false when the row's type has none and the
+// run ends here (the reason has been shown).
+bool settlements(TForm1 &f, int q, ShallowScreen &screen)
+{
+    DesignState &s = f.windows.state;
     if (f.CB_cedimenti->isChecked()) {
         shallow::SettlementResult r = shallow::cedimenti(s, q, settlementInput(f), false);
         if (!r.computed) {
@@ -591,6 +649,31 @@ bool shallowRowFirstHalf(TForm1 &f, RunContext &run, int q)
         s.stot = s.cedimento[q];
     }
     return true;
+}
+
+// Row steps up to the settlements. False when the run ends at this row
+// (the reason has been shown).
+bool shallowRowFirstHalf(TForm1 &f, RunContext &run, int q)
+{
+    DesignState &s = f.windows.state;
+    const RowInput row{q, s.soll[q], s.Lx_comb[q], s.Ly_comb[q], s.s_comb[q], s.tipo_comb[q]};
+
+    beginRow(f, row);
+    drawSlabOutline(f, run, row);
+
+    ShallowScreen now;
+    ShallowScreen &screen = f.shallowScreen ? *f.shallowScreen : now;
+    weighSlabAndSoil(f, run, row, screen);
+    const double sumFz = resultantAtBase(f, run, row);
+    showCompressedZone(f, run, q);
+    s.V_tot = row.F.Fz + sumFz + row.F.N1 + row.F.N2 + s.N_terreno;
+    writeEccentricities(f, run, q);
+    if (!setEffectiveSize(f, run, row))
+        return false;
+    setCantilevers(s, row);
+    equivalentPressure(f, row);
+    bearingResistance(f, q);
+    return settlements(f, q, screen);
 }
 
 } // namespace
