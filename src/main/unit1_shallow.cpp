@@ -678,93 +678,116 @@ bool shallowRowFirstHalf(TForm1 &f, RunContext &run, int q)
 
 } // namespace
 
-void TForm1::Button4Click(QObject *)
+// --- the run's steps, in the order Button4Click takes them ---
+
+namespace {
+
+void resetRunValues(TForm1 &f)
 {
-    const ReportFailures reportFailures(*this);
-    DesignState &s = windows.state;
-    TForm7 &columns = *windows.Form7;
-    platform::setFormatSettings('.', ',');
-
-    if (const QString refused = refusedInput(*this); !refused.isEmpty()) {
-        platform::ui().showMessage(refused);
-        return;
-    }
-
+    DesignState &s = f.windows.state;
     s.grib_x = s.grib_y = s.slitta_x = s.slitta_y = 0;
-    Chart2BubbleSeries1->clear();
-    Chart2->showHint = false;
-    Chart2->refresh();
+    f.Chart2BubbleSeries1->clear();
+    f.Chart2->showHint = false;
+    f.Chart2->refresh();
     for (double *factor : {&s.sq, &s.sg, &s.sc, &s.gc, &s.gq, &s.gg, &s.dc, &s.dq, &s.dg, &s.iq_x,
                            &s.iq_y, &s.ig_x, &s.ig_y, &s.ic_x, &s.ic_y, &s.bq, &s.bg, &s.bc,
                            &s.zq, &s.zg, &s.zc})
         *factor = 0;
+}
 
-    const bool settlements = CB_cedimenti->isChecked();
-    for (QWidget *w : std::initializer_list<QWidget *>{ED_n_livelli, ED_cedimento, StringGrid7,
-                                                       Label_cedimento_max, Label_num_livelli})
+void showSettlementControls(TForm1 &f)
+{
+    const bool settlements = f.CB_cedimenti->isChecked();
+    for (QWidget *w : std::initializer_list<QWidget *>{f.ED_n_livelli, f.ED_cedimento,
+                                                       f.StringGrid7, f.Label_cedimento_max,
+                                                       f.Label_num_livelli})
         w->setVisible(settlements);
-    StringGrid8->setVisible(false);
+    f.StringGrid8->setVisible(false);
+}
 
-    if (columns.CB_pilastro2->isChecked()) {
-        const int n = integer(Ed_n_comb_superf->text());
+// With further columns their tables follow the main table row by row, so
+// its rows must be in order; false when they are not (the reason has been
+// shown).
+bool rowsInOrder(TForm1 &f)
+{
+    if (f.windows.Form7->CB_pilastro2->isChecked()) {
+        const int n = integer(f.Ed_n_comb_superf->text());
         int previous = 0;
         for (int r = 1; r <= n; ++r) {
-            const int number = integer(StringGrid6->cell(0, r));
+            const int number = integer(f.StringGrid6->cell(0, r));
             if (r > 1 && number < previous) {
                 platform::ui().showMessage(
                     QStringLiteral("Attenzione ordinare le righe in ordine crescente"));
-                return;
+                return false;
             }
             previous = number;
         }
     }
+    return true;
+}
 
-    const TForm6 &convention = *windows.Form6;
+void showSignConvention(TForm1 &f)
+{
+    const TForm6 &convention = *f.windows.Form6;
     if (convention.RadioButton1->isChecked())
-        StatusBar1->setPanelText(1, QStringLiteral("STRAUS7"));
+        f.StatusBar1->setPanelText(1, QStringLiteral("STRAUS7"));
     if (convention.RadioButton2->isChecked())
-        StatusBar1->setPanelText(1, QStringLiteral("SAP2000"));
+        f.StatusBar1->setPanelText(1, QStringLiteral("SAP2000"));
     if (convention.RadioButton3->isChecked())
-        StatusBar1->setPanelText(1, QStringLiteral("SEGNI EFFETTIVI"));
+        f.StatusBar1->setPanelText(1, QStringLiteral("SEGNI EFFETTIVI"));
+}
 
-    if (!MenuItem20->checkMark() && !MenuItem21->checkMark() && !MenuItem32->checkMark())
+void warnWithoutMomentAxis(TForm1 &f)
+{
+    if (!f.MenuItem20->checkMark() && !f.MenuItem21->checkMark() && !f.MenuItem32->checkMark())
         platform::ui().showMessage(
             QStringLiteral("Selezionare  'Asse calcolo momenti' in Opzioni ->Armatura"));
+}
 
-    {
-        const int n = integer(Ed_n_comb_superf->text());
-        int badCol = 0, badRow = 0;
-        if (findBadLoadCell(*StringGrid6, n, badCol, badRow)) {
-            platform::ui().showMessage(
-                QStringLiteral("Riga %1, colonna \"%2\": il testo \"%3\" non è un numero.\n"
-                               "Correggere la tabella e ricalcolare.")
-                    .arg(badRow)
-                    .arg(StringGrid6->columns()[badCol - 1].title, StringGrid6->cell(badCol, badRow)));
-            return;
-        }
-        platform::GridUpdate batch(StringGrid6);
-        cleanLoadCells(*StringGrid6);
-        for (int c = firstResultCol; c <= lastCleanedCol; ++c)
-            for (int r = 1; r <= n; ++r)
-                StringGrid6->setCell(c, r, QStringLiteral("0"));
+// The load table's number cells cleaned and its result cells zeroed; false
+// when a cell to be read holds a text that is no number (the reason has
+// been shown).
+bool cleanLoadTable(TForm1 &f)
+{
+    platform::StringGrid &grid = *f.StringGrid6;
+    const int n = integer(f.Ed_n_comb_superf->text());
+    int badCol = 0, badRow = 0;
+    if (findBadLoadCell(grid, n, badCol, badRow)) {
+        platform::ui().showMessage(
+            QStringLiteral("Riga %1, colonna \"%2\": il testo \"%3\" non è un numero.\n"
+                           "Correggere la tabella e ricalcolare.")
+                .arg(badRow)
+                .arg(grid.columns()[badCol - 1].title, grid.cell(badCol, badRow)));
+        return false;
     }
+    platform::GridUpdate batch(&grid);
+    cleanLoadCells(grid);
+    for (int c = firstResultCol; c <= lastCleanedCol; ++c)
+        for (int r = 1; r <= n; ++r)
+            grid.setCell(c, r, QStringLiteral("0"));
+    return true;
+}
 
-    RunContext run;
-    s.gamma_sat = number(Ed_gamma_sat->text());
-    s.gamma_t = number(Ed_gamma_terr->text());
-    s.fi_terr = number(Ed_fi->text());
-    s.coesione = number(Ed_coesione->text());
-    s.D = number(Ed_D->text());
-    s.hmagro = number(Ed_hmagro->text());
-    s.beta_t = number(Ed_beta->text());
-    s.alfa_t = number(Ed_alf->text());
-    run.hr = number(Ed_h_riporto->text());
-    run.gammaR = number(Ed_gamma_riporto->text());
-    const TForm5 &pilastro = *windows.Form5;
+// Soil, fill and the columns: the main one and the further ones checked.
+void readSoilAndColumns(TForm1 &f, RunContext &run)
+{
+    DesignState &s = f.windows.state;
+    s.gamma_sat = number(f.Ed_gamma_sat->text());
+    s.gamma_t = number(f.Ed_gamma_terr->text());
+    s.fi_terr = number(f.Ed_fi->text());
+    s.coesione = number(f.Ed_coesione->text());
+    s.D = number(f.Ed_D->text());
+    s.hmagro = number(f.Ed_hmagro->text());
+    s.beta_t = number(f.Ed_beta->text());
+    s.alfa_t = number(f.Ed_alf->text());
+    run.hr = number(f.Ed_h_riporto->text());
+    run.gammaR = number(f.Ed_gamma_riporto->text());
+    const TForm5 &pilastro = *f.windows.Form5;
     s.bx = number(pilastro.Ed_bx->text());
     s.by = number(pilastro.Ed_by->text());
     s.ex_coll = number(pilastro.Ed_ex_coll->text());
     s.ey_coll = number(pilastro.Ed_ey_coll->text());
+    const TForm7 &columns = *f.windows.Form7;
     run.column[2] = columns.CB_pilastro2->isChecked();
     run.column[3] = columns.CB_pilastro3->isChecked();
     run.column[4] = columns.CB_pilastro4->isChecked();
@@ -786,7 +809,14 @@ void TForm1::Button4Click(QObject *)
         s.ex_coll4 = number(columns.Ed_ex_coll4->text());
         s.ey_coll4 = number(columns.Ed_ey_coll4->text());
     }
-    const TForm4 &materiali = *windows.Form4;
+}
+
+// Materials with their design strengths, the partial factors, the water
+// table and the cover.
+void readMaterials(TForm1 &f)
+{
+    DesignState &s = f.windows.state;
+    const TForm4 &materiali = *f.windows.Form4;
     s.fck = number(materiali.Ed_fck->text());
     s.gammac = number(materiali.Ed_gammac->text());
     s.fyk = number(materiali.Ed_fyk->text());
@@ -798,20 +828,28 @@ void TForm1::Button4Click(QObject *)
     }
     s.gammar = 2.3;
     s.gammars = 1.1;
-    s.falda = number(Ed_h_falda->text());
+    s.falda = number(f.Ed_h_falda->text());
     s.coprif = number(materiali.Ed_coprif->text());
+}
 
-    s.autore = CB_autore->text().toStdString();
+void readBearingFactors(TForm1 &f)
+{
+    DesignState &s = f.windows.state;
+    s.autore = f.CB_autore->text().toStdString();
     shallow::setBearingFactors(s);
-    number(Ed_alfa_plinto->text()); // a field of the file format; only its text must be a number
+    number(f.Ed_alfa_plinto->text()); // a field of the file format; only its text must be a number
+}
 
+void drawColumnOutlines(TForm1 &f, const RunContext &run)
+{
+    DesignState &s = f.windows.state;
     contorno_pilastro1(s);
-    Chart2LineSeries1->clear();
-    addOutline(Chart2LineSeries1, s.pilastro);
+    f.Chart2LineSeries1->clear();
+    addOutline(f.Chart2LineSeries1, s.pilastro);
     const std::pair<platform::LineSeries *, void (*)(DesignState &)> outlines[] = {
-        {Chart2LineSeries7, contorno_pilastro2},
-        {Chart2LineSeries8, contorno_pilastro3},
-        {Chart2LineSeries9, contorno_pilastro4}};
+        {f.Chart2LineSeries7, contorno_pilastro2},
+        {f.Chart2LineSeries8, contorno_pilastro3},
+        {f.Chart2LineSeries9, contorno_pilastro4}};
     const pilastro_dati *shapes[] = {&s.pilastro2, &s.pilastro3, &s.pilastro4};
     for (int k = 2; k <= 4; ++k) {
         outlines[k - 2].first->clear();
@@ -820,51 +858,70 @@ void TForm1::Button4Click(QObject *)
             addOutline(outlines[k - 2].first, *shapes[k - 2]);
         }
     }
+}
 
-    leggi_soll_superf();
-
+// Every further column's table sized to the main table, and the checked
+// ones read.
+void readColumnTables(TForm1 &f, const RunContext &run)
+{
+    TForm7 &columns = *f.windows.Form7;
     platform::StringGrid *tables[] = {columns.StringGrid_pilastro2, columns.StringGrid_pilastro3,
                                       columns.StringGrid_pilastro4};
     void (TForm1::*readers[])() = {&TForm1::leggi_soll_pilastro2, &TForm1::leggi_soll_pilastro3,
                                     &TForm1::leggi_soll_pilastro4};
     for (int k = 2; k <= 4; ++k) {
-        prepareColumnTable(*tables[k - 2], s);
+        prepareColumnTable(*tables[k - 2], f.windows.state);
         if (run.column[k])
-            (this->*readers[k - 2])();
+            (f.*readers[k - 2])();
     }
+}
 
-    ProgressBar2->setVisible(true);
+void showProgressAndEmptyResults(TForm1 &f)
+{
+    DesignState &s = f.windows.state;
+    f.ProgressBar2->setVisible(true);
     s.q_amm.clear();
     s.q_eq.clear();
     s.cedimento.clear();
     s.eta_rel_comb.clear();
+}
 
-    if (CB_processa->isChecked()) {
+// The rows to compute: all of them or the selection; false when there are
+// none (the reason has been shown).
+bool chooseRange(TForm1 &f)
+{
+    DesignState &s = f.windows.state;
+    platform::StringGrid *grid = f.StringGrid6;
+    if (f.CB_processa->isChecked()) {
         // Collapse the selection to the current cell without recording it as
         // a range: "Processa tutto" decides the range.
-        if (StringGrid6->rowCount() > 1) {
-            const auto onSelection = StringGrid6->OnSelection;
-            StringGrid6->OnSelection = nullptr;
-            StringGrid6->setCurrentCell(std::max(1, StringGrid6->currentCol()),
-                                        std::max(1, StringGrid6->currentRow()));
-            StringGrid6->OnSelection = onSelection;
+        if (grid->rowCount() > 1) {
+            const auto onSelection = grid->OnSelection;
+            grid->OnSelection = nullptr;
+            grid->setCurrentCell(std::max(1, grid->currentCol()), std::max(1, grid->currentRow()));
+            grid->OnSelection = onSelection;
         }
         s.comb_da = 1;
         s.comb_a = s.n_comb;
     } else {
-        ProgressBar2->setVisible(false);
+        f.ProgressBar2->setVisible(false);
     }
     // The title row is no combination, and rows beyond the count were not read.
     s.comb_da = std::max(s.comb_da, 1);
     s.comb_a = std::min(s.comb_a, s.n_comb);
     if (s.comb_da > s.comb_a) {
-        ProgressBar2->setVisible(false);
+        f.ProgressBar2->setVisible(false);
         platform::ui().showMessage(QStringLiteral(
             "Nessuna combinazione da calcolare: selezionare nella tabella le righe da calcolare "
             "oppure spuntare \"Processa tutto\"."));
-        return;
+        return false;
     }
+    return true;
+}
 
+void sizeRowLists(TForm1 &f, RunContext &run)
+{
+    DesignState &s = f.windows.state;
     const std::size_t size = std::size_t(s.comb_a) + 1;
     run.ex.resize(size);
     run.ey.resize(size);
@@ -872,11 +929,14 @@ void TForm1::Button4Click(QObject *)
                                       &s.mensola_yp, &s.mensola_yn, &s.q_amm, &s.q_eq,
                                       &s.cedimento, &s.eta_rel_comb})
         list->resize(size);
-    Label_chk_taglio->setVisible(false);
-    shallowOutcome.assign(size, ShallowRowOutcome::NotComputed);
+    f.Label_chk_taglio->setVisible(false);
+    f.shallowOutcome.assign(size, TForm1::ShallowRowOutcome::NotComputed);
+}
 
-    // Rows of a type the run does not know get no loads from the readers:
-    // computing them would show results of an empty footing.
+// Rows of a type the run does not know get no loads from the readers:
+// computing them would show results of an empty footing.
+void warnUnknownTypes(const DesignState &s)
+{
     QStringList skipped;
     for (int q = s.comb_da; q <= s.comb_a; ++q)
         if (!handledType(s.tipo_comb[q]))
@@ -886,35 +946,74 @@ void TForm1::Button4Click(QObject *)
             QStringLiteral("Righe non calcolate, tipo di combinazione non riconosciuto "
                            "(SLU, SLV, SLE_qp): ") +
             rowList(skipped));
+}
 
-    bool complete = true;
-    {
-        ShallowScreen screen;
-        const ShallowScreenDeferral deferral(*this, screen);
-        platform::GridUpdate batch(StringGrid6);
-        // Painted now, while it has no bubbles: left dirty, the chart would be
-        // painted by the progress bar's first repaint with every bubble so far.
-        Chart2->repaint();
-        ChartBatch drawing(Chart2);
-        platform::ProgressSteps progress(ProgressBar2);
-        for (int q = s.comb_da; q <= s.comb_a; ++q) {
-            if (!handledType(s.tipo_comb[q])) {
-                for (int c = firstResultCol; c <= lastResultCol; ++c)
-                    StringGrid6->setCell(c, q, QString());
-                continue;
-            }
-            if (!shallowRowFirstHalf(*this, run, q) || !shallowRowReinforcement(q) ||
-                !shallowRowShearAndPunching(q)) {
-                complete = false;
-                break;
-            }
-            progress.step(q, s.n_comb);
-            // A report reads the sub-layer table, and its row stays on screen.
-            if (CB_relazione2->isChecked() && StringGrid6->cell(1, q) == QStringLiteral("1"))
-                screen.show(*this);
-            shallowRowReport(q);
+// The loop over the rows of the range, each with its report; false when a
+// row ended the run.
+bool computeRows(TForm1 &f, RunContext &run)
+{
+    DesignState &s = f.windows.state;
+    ShallowScreen screen;
+    const ShallowScreenDeferral deferral(f, screen);
+    platform::GridUpdate batch(f.StringGrid6);
+    // Painted now, while it has no bubbles: left dirty, the chart would be
+    // painted by the progress bar's first repaint with every bubble so far.
+    f.Chart2->repaint();
+    ChartBatch drawing(f.Chart2);
+    platform::ProgressSteps progress(f.ProgressBar2);
+    for (int q = s.comb_da; q <= s.comb_a; ++q) {
+        if (!handledType(s.tipo_comb[q])) {
+            for (int c = firstResultCol; c <= lastResultCol; ++c)
+                f.StringGrid6->setCell(c, q, QString());
+            continue;
         }
+        if (!shallowRowFirstHalf(f, run, q) || !f.shallowRowReinforcement(q) ||
+            !f.shallowRowShearAndPunching(q))
+            return false;
+        progress.step(q, s.n_comb);
+        // A report reads the sub-layer table, and its row stays on screen.
+        if (f.CB_relazione2->isChecked() && f.StringGrid6->cell(1, q) == QStringLiteral("1"))
+            screen.show(f);
+        f.shallowRowReport(q);
     }
+    return true;
+}
+
+} // namespace
+
+void TForm1::Button4Click(QObject *)
+{
+    const ReportFailures reportFailures(*this);
+    platform::setFormatSettings('.', ',');
+
+    if (const QString refused = refusedInput(*this); !refused.isEmpty()) {
+        platform::ui().showMessage(refused);
+        return;
+    }
+    resetRunValues(*this);
+    showSettlementControls(*this);
+    if (!rowsInOrder(*this))
+        return;
+    showSignConvention(*this);
+    warnWithoutMomentAxis(*this);
+    if (!cleanLoadTable(*this))
+        return;
+
+    RunContext run;
+    readSoilAndColumns(*this, run);
+    readMaterials(*this);
+    readBearingFactors(*this);
+    drawColumnOutlines(*this, run);
+    leggi_soll_superf();
+    readColumnTables(*this, run);
+
+    showProgressAndEmptyResults(*this);
+    if (!chooseRange(*this))
+        return;
+    sizeRowLists(*this, run);
+    warnUnknownTypes(windows.state);
+
+    const bool complete = computeRows(*this, run);
     Chart2->refresh();
 
     if (!run.noCompressedZone.isEmpty())
