@@ -404,23 +404,27 @@ bool drawCompressedZone(TForm1 &f, shallow::VerificaState &v, int q)
     return true;
 }
 
-// Row steps up to the settlements. False when the run ends at this row
-// (the reason has been shown).
-bool shallowRowFirstHalf(TForm1 &f, RunContext &run, int q)
+// The combination of row q as the row's steps read it.
+struct RowInput {
+    int q;
+    soll_est F;
+    double Lx, Ly, sp; // slab sizes and thickness [m]
+    const std::string &tipo;
+};
+
+// Row q becomes the current one: its axes in the plan, with a warning
+// first for a column in tension.
+void beginRow(TForm1 &f, const RowInput &row)
 {
     DesignState &s = f.windows.state;
-    const soll_est F = s.soll[q];
-    const double Lx = s.Lx_comb[q], Ly = s.Ly_comb[q], sp = s.s_comb[q];
-    const std::string &tipo = s.tipo_comb[q];
-    platform::StringGrid &grid = *f.StringGrid6;
-
+    const double Lx = row.Lx, Ly = row.Ly;
     f.Chart2LineSeries3->clear();
     f.Chart2LineSeries4->clear();
     f.Chart2LineSeries5->clear();
     f.Chart2LineSeries6->clear();
-    s.comb_corrente = q;
+    s.comb_corrente = row.q;
 
-    if (F.Fz < 0)
+    if (row.F.Fz < 0)
         platform::ui().showMessage(QStringLiteral("Attenzione  Fz<0 (+ COMPRESSIONE - TRAZIONE)"));
 
     f.Chart2LineSeries3->addXY(-Lx / 2 - 0.1, 0);
@@ -429,17 +433,25 @@ bool shallowRowFirstHalf(TForm1 &f, RunContext &run, int q)
     f.Chart2LineSeries4->addXY(0, -Ly / 2 - 0.1);
     f.Chart2LineSeries4->addXY(0, Ly / 2 + 0.1);
     f.Chart2LineSeries6->addXY(0, Ly / 2 + 0.1, QStringLiteral("Y"));
+}
 
-    contorno_suola_rett(s, Lx, Ly);
+void drawSlabOutline(TForm1 &f, const RunContext &run, const RowInput &row)
+{
+    DesignState &s = f.windows.state;
+    contorno_suola_rett(s, row.Lx, row.Ly);
     s.plan = DesignState::PlanKind::Shallow;
     s.plan_pilastro2 = run.column[2];
     f.Chart2LineSeries2->clear();
     for (int k = 1; k <= 5; ++k)
         f.Chart2LineSeries2->addXY(s.suola.x[k], s.suola.y[k]);
+}
 
-    // Slab and soil weights.
-    ShallowScreen now;
-    ShallowScreen &screen = f.shallowScreen ? *f.shallowScreen : now;
+// Slab and soil weights, shown in the captions of their check boxes.
+void weighSlabAndSoil(TForm1 &f, const RunContext &run, const RowInput &row, ShallowScreen &screen)
+{
+    DesignState &s = f.windows.state;
+    const double Lx = row.Lx, Ly = row.Ly, sp = row.sp;
+    const std::string &tipo = row.tipo;
     s.N_suola = Lx * Ly * sp * gammaCA;
     if (f.CB_peso_suola->isChecked()) {
         if (tipo == "SLU")
@@ -466,9 +478,16 @@ bool shallowRowFirstHalf(TForm1 &f, RunContext &run, int q)
         screen.show(f);
     if (tipo == "SLU")
         s.N_terreno *= 1.5;
+}
 
-    // Resultant at the base: the main column's axial force with its sign in
-    // the moments, the further columns' with its size.
+// Resultant at the base: the main column's axial force with its sign in
+// the moments, the further columns' with its size. Returns the further
+// columns' axial forces, which the vertical load adds too.
+double resultantAtBase(TForm1 &f, const RunContext &run, const RowInput &row)
+{
+    DesignState &s = f.windows.state;
+    const int q = row.q;
+    const soll_est &F = row.F;
     const std::vector<FurtherColumn> cols = activeColumns(s, run, q);
     double sumFz = 0, sumFx = 0, sumFy = 0, mx = 0, my = 0;
     for (const FurtherColumn &c : cols) {
@@ -482,17 +501,24 @@ bool shallowRowFirstHalf(TForm1 &f, RunContext &run, int q)
     s.Mxtot = F.Mx + F.Fz * s.ey_coll + F.N1 * s.e1y[q] + F.N2 * s.e2y[q] + mx;
     s.Mytot = F.My + F.Fz * s.ex_coll + F.N1 * s.e1x[q] + F.N2 * s.e2x[q] + my;
     if (f.CB_taglio->isChecked()) {
-        s.Mxtot += (F.Fy + sumFy) * sp;
-        s.Mytot += (F.Fx + sumFx) * sp;
+        s.Mxtot += (F.Fy + sumFy) * row.sp;
+        s.Mytot += (F.Fx + sumFx) * row.sp;
     }
+    return sumFz;
+}
 
+// The no-tension soil pressure under the slab, when asked for.
+void showCompressedZone(TForm1 &f, RunContext &run, int q)
+{
     f.Chart2LineSeries10->clear();
     f.Chart2LineSeries11->clear();
     if (f.CB_press_sle->isChecked() && !drawCompressedZone(f, f.windows.verifica, q))
-        run.noCompressedZone << rowName(s, q);
+        run.noCompressedZone << rowName(f.windows.state, q);
+}
 
-    s.V_tot = F.Fz + sumFz + F.N1 + F.N2 + s.N_terreno;
-
+void writeEccentricities(TForm1 &f, RunContext &run, int q)
+{
+    DesignState &s = f.windows.state;
     {
         platform::FloatScope scope;
         run.ex[q] = checked(s.Mytot / s.Ntot);
@@ -500,15 +526,22 @@ bool shallowRowFirstHalf(TForm1 &f, RunContext &run, int q)
     }
     s.ecx = run.ex[q];
     s.ecy = run.ey[q];
-    grid.setCell(18, q, fixed(run.ex[q], 2));
-    grid.setCell(19, q, fixed(run.ey[q], 2));
+    f.StringGrid6->setCell(18, q, fixed(run.ex[q], 2));
+    f.StringGrid6->setCell(19, q, fixed(run.ey[q], 2));
+}
 
+// The effective sizes and area; false when they leave no footing to
+// compute (the reason has been shown).
+bool setEffectiveSize(TForm1 &f, const RunContext &run, const RowInput &row)
+{
+    DesignState &s = f.windows.state;
+    const int q = row.q;
     if (f.CB_riduz_suola->isChecked()) {
-        s.Lx_eff[q] = Lx - 2 * std::abs(run.ex[q]);
-        s.Ly_eff[q] = Ly - 2 * std::abs(run.ey[q]);
+        s.Lx_eff[q] = row.Lx - 2 * std::abs(run.ex[q]);
+        s.Ly_eff[q] = row.Ly - 2 * std::abs(run.ey[q]);
     } else {
-        s.Lx_eff[q] = Lx;
-        s.Ly_eff[q] = Ly;
+        s.Lx_eff[q] = row.Lx;
+        s.Ly_eff[q] = row.Ly;
     }
     s.A_eff[q] = s.Lx_eff[q] * s.Ly_eff[q];
     if (s.Lx_eff[q] < 0 || s.Ly_eff[q] < 0) {
@@ -522,13 +555,26 @@ bool shallowRowFirstHalf(TForm1 &f, RunContext &run, int q)
                 .arg(rowName(s, q)));
         return false;
     }
+    return true;
+}
 
+// The cantilevers beyond the main column's faces.
+void setCantilevers(DesignState &s, const RowInput &row)
+{
+    const int q = row.q;
+    const double Lx = row.Lx, Ly = row.Ly;
     s.mensola_xp[q] = Lx / 2 + s.ex_coll - s.bx / 2;
     s.mensola_xn[q] = Lx / 2 - s.ex_coll - s.bx / 2;
     s.mensola_yp[q] = Ly / 2 + s.ey_coll - s.by / 2;
     s.mensola_yn[q] = Ly / 2 - s.ey_coll - s.by / 2;
+}
 
-    // Water table: below, at or above the depth of the base.
+// Water table below, at or above the depth of the base: the overburden,
+// the soil's weight for the bearing formulas and the equivalent pressure.
+void equivalentPressure(TForm1 &f, const RowInput &row)
+{
+    DesignState &s = f.windows.state;
+    const int q = row.q;
     {
         platform::FloatScope scope;
         const double Df = s.D + s.hmagro, hw = s.falda;
@@ -544,7 +590,7 @@ bool shallowRowFirstHalf(TForm1 &f, RunContext &run, int q)
                 s.gamma_eff = s.gamma_sat - gammaW;
             } else {
                 s.sigmasd = Df * s.gamma_t;
-                const double d = hw - Df, B = Lx;
+                const double d = hw - Df, B = row.Lx;
                 s.gamma_eff = d <= B ? checked(((B - d) * (s.gamma_sat - gammaW) + d * s.gamma_t) / B)
                                      : s.gamma_t;
             }
@@ -555,8 +601,14 @@ bool shallowRowFirstHalf(TForm1 &f, RunContext &run, int q)
         }
     }
     s.Area_effettiva = s.A_eff[q];
-    grid.setCell(20, q, fixed(s.q_eq[q], 2));
+    f.StringGrid6->setCell(20, q, fixed(s.q_eq[q], 2));
+}
 
+// The bearing resistance by the chosen method and its check in the table.
+void bearingResistance(TForm1 &f, int q)
+{
+    DesignState &s = f.windows.state;
+    platform::StringGrid &grid = *f.StringGrid6;
     const shallow::BearingOptions options = bearingOptions(f);
     if (s.autore == "HANSEN")
         shallow::portanza_hansen(s, q, options);
@@ -577,7 +629,13 @@ bool shallowRowFirstHalf(TForm1 &f, RunContext &run, int q)
         grid.setCell(21, q, QStringLiteral("-"));
         grid.setCell(22, q, QString());
     }
+}
 
+// Settlements, when asked for; false when the row's type has none and the
+// run ends here (the reason has been shown).
+bool settlements(TForm1 &f, int q, ShallowScreen &screen)
+{
+    DesignState &s = f.windows.state;
     if (f.CB_cedimenti->isChecked()) {
         shallow::SettlementResult r = shallow::cedimenti(s, q, settlementInput(f), false);
         if (!r.computed) {
@@ -593,95 +651,143 @@ bool shallowRowFirstHalf(TForm1 &f, RunContext &run, int q)
     return true;
 }
 
+// Row steps up to the settlements. False when the run ends at this row
+// (the reason has been shown).
+bool shallowRowFirstHalf(TForm1 &f, RunContext &run, int q)
+{
+    DesignState &s = f.windows.state;
+    const RowInput row{q, s.soll[q], s.Lx_comb[q], s.Ly_comb[q], s.s_comb[q], s.tipo_comb[q]};
+
+    beginRow(f, row);
+    drawSlabOutline(f, run, row);
+
+    ShallowScreen now;
+    ShallowScreen &screen = f.shallowScreen ? *f.shallowScreen : now;
+    weighSlabAndSoil(f, run, row, screen);
+    const double sumFz = resultantAtBase(f, run, row);
+    showCompressedZone(f, run, q);
+    s.V_tot = row.F.Fz + sumFz + row.F.N1 + row.F.N2 + s.N_terreno;
+    writeEccentricities(f, run, q);
+    if (!setEffectiveSize(f, run, row))
+        return false;
+    setCantilevers(s, row);
+    equivalentPressure(f, row);
+    bearingResistance(f, q);
+    return settlements(f, q, screen);
+}
+
 } // namespace
 
-void TForm1::Button4Click(QObject *)
+// --- the run's steps, in the order Button4Click takes them ---
+
+namespace {
+
+void resetRunValues(TForm1 &f)
 {
-    const ReportFailures reportFailures(*this);
-    DesignState &s = windows.state;
-    TForm7 &columns = *windows.Form7;
-    platform::setFormatSettings('.', ',');
-
-    if (const QString refused = refusedInput(*this); !refused.isEmpty()) {
-        platform::ui().showMessage(refused);
-        return;
-    }
-
+    DesignState &s = f.windows.state;
     s.grib_x = s.grib_y = s.slitta_x = s.slitta_y = 0;
-    Chart2BubbleSeries1->clear();
-    Chart2->showHint = false;
-    Chart2->refresh();
+    f.Chart2BubbleSeries1->clear();
+    f.Chart2->showHint = false;
+    f.Chart2->refresh();
     for (double *factor : {&s.sq, &s.sg, &s.sc, &s.gc, &s.gq, &s.gg, &s.dc, &s.dq, &s.dg, &s.iq_x,
                            &s.iq_y, &s.ig_x, &s.ig_y, &s.ic_x, &s.ic_y, &s.bq, &s.bg, &s.bc,
                            &s.zq, &s.zg, &s.zc})
         *factor = 0;
+}
 
-    const bool settlements = CB_cedimenti->isChecked();
-    for (QWidget *w : std::initializer_list<QWidget *>{ED_n_livelli, ED_cedimento, StringGrid7,
-                                                       Label_cedimento_max, Label_num_livelli})
+void showSettlementControls(TForm1 &f)
+{
+    const bool settlements = f.CB_cedimenti->isChecked();
+    for (QWidget *w : std::initializer_list<QWidget *>{f.ED_n_livelli, f.ED_cedimento,
+                                                       f.StringGrid7, f.Label_cedimento_max,
+                                                       f.Label_num_livelli})
         w->setVisible(settlements);
-    StringGrid8->setVisible(false);
+    f.StringGrid8->setVisible(false);
+}
 
-    if (columns.CB_pilastro2->isChecked()) {
-        const int n = integer(Ed_n_comb_superf->text());
+// With further columns their tables follow the main table row by row, so
+// its rows must be in order; false when they are not (the reason has been
+// shown).
+bool rowsInOrder(TForm1 &f)
+{
+    if (f.windows.Form7->CB_pilastro2->isChecked()) {
+        const int n = integer(f.Ed_n_comb_superf->text());
         int previous = 0;
         for (int r = 1; r <= n; ++r) {
-            const int number = integer(StringGrid6->cell(0, r));
+            const int number = integer(f.StringGrid6->cell(0, r));
             if (r > 1 && number < previous) {
                 platform::ui().showMessage(
                     QStringLiteral("Attenzione ordinare le righe in ordine crescente"));
-                return;
+                return false;
             }
             previous = number;
         }
     }
+    return true;
+}
 
-    const TForm6 &convention = *windows.Form6;
+void showSignConvention(TForm1 &f)
+{
+    const TForm6 &convention = *f.windows.Form6;
     if (convention.RadioButton1->isChecked())
-        StatusBar1->setPanelText(1, QStringLiteral("STRAUS7"));
+        f.StatusBar1->setPanelText(1, QStringLiteral("STRAUS7"));
     if (convention.RadioButton2->isChecked())
-        StatusBar1->setPanelText(1, QStringLiteral("SAP2000"));
+        f.StatusBar1->setPanelText(1, QStringLiteral("SAP2000"));
     if (convention.RadioButton3->isChecked())
-        StatusBar1->setPanelText(1, QStringLiteral("SEGNI EFFETTIVI"));
+        f.StatusBar1->setPanelText(1, QStringLiteral("SEGNI EFFETTIVI"));
+}
 
-    if (!MenuItem20->checkMark() && !MenuItem21->checkMark() && !MenuItem32->checkMark())
+void warnWithoutMomentAxis(TForm1 &f)
+{
+    if (!f.MenuItem20->checkMark() && !f.MenuItem21->checkMark() && !f.MenuItem32->checkMark())
         platform::ui().showMessage(
             QStringLiteral("Selezionare  'Asse calcolo momenti' in Opzioni ->Armatura"));
+}
 
-    {
-        const int n = integer(Ed_n_comb_superf->text());
-        int badCol = 0, badRow = 0;
-        if (findBadLoadCell(*StringGrid6, n, badCol, badRow)) {
-            platform::ui().showMessage(
-                QStringLiteral("Riga %1, colonna \"%2\": il testo \"%3\" non è un numero.\n"
-                               "Correggere la tabella e ricalcolare.")
-                    .arg(badRow)
-                    .arg(StringGrid6->columns()[badCol - 1].title, StringGrid6->cell(badCol, badRow)));
-            return;
-        }
-        platform::GridUpdate batch(StringGrid6);
-        cleanLoadCells(*StringGrid6);
-        for (int c = firstResultCol; c <= lastCleanedCol; ++c)
-            for (int r = 1; r <= n; ++r)
-                StringGrid6->setCell(c, r, QStringLiteral("0"));
+// The load table's number cells cleaned and its result cells zeroed; false
+// when a cell to be read holds a text that is no number (the reason has
+// been shown).
+bool cleanLoadTable(TForm1 &f)
+{
+    platform::StringGrid &grid = *f.StringGrid6;
+    const int n = integer(f.Ed_n_comb_superf->text());
+    int badCol = 0, badRow = 0;
+    if (findBadLoadCell(grid, n, badCol, badRow)) {
+        platform::ui().showMessage(
+            QStringLiteral("Riga %1, colonna \"%2\": il testo \"%3\" non è un numero.\n"
+                           "Correggere la tabella e ricalcolare.")
+                .arg(badRow)
+                .arg(grid.columns()[badCol - 1].title, grid.cell(badCol, badRow)));
+        return false;
     }
+    platform::GridUpdate batch(&grid);
+    cleanLoadCells(grid);
+    for (int c = firstResultCol; c <= lastCleanedCol; ++c)
+        for (int r = 1; r <= n; ++r)
+            grid.setCell(c, r, QStringLiteral("0"));
+    return true;
+}
 
-    RunContext run;
-    s.gamma_sat = number(Ed_gamma_sat->text());
-    s.gamma_t = number(Ed_gamma_terr->text());
-    s.fi_terr = number(Ed_fi->text());
-    s.coesione = number(Ed_coesione->text());
-    s.D = number(Ed_D->text());
-    s.hmagro = number(Ed_hmagro->text());
-    s.beta_t = number(Ed_beta->text());
-    s.alfa_t = number(Ed_alf->text());
-    run.hr = number(Ed_h_riporto->text());
-    run.gammaR = number(Ed_gamma_riporto->text());
-    const TForm5 &pilastro = *windows.Form5;
+// Soil, fill and the columns: the main one and the further ones checked.
+void readSoilAndColumns(TForm1 &f, RunContext &run)
+{
+    DesignState &s = f.windows.state;
+    s.gamma_sat = number(f.Ed_gamma_sat->text());
+    s.gamma_t = number(f.Ed_gamma_terr->text());
+    s.fi_terr = number(f.Ed_fi->text());
+    s.coesione = number(f.Ed_coesione->text());
+    s.D = number(f.Ed_D->text());
+    s.hmagro = number(f.Ed_hmagro->text());
+    s.beta_t = number(f.Ed_beta->text());
+    s.alfa_t = number(f.Ed_alf->text());
+    run.hr = number(f.Ed_h_riporto->text());
+    run.gammaR = number(f.Ed_gamma_riporto->text());
+    const TForm5 &pilastro = *f.windows.Form5;
     s.bx = number(pilastro.Ed_bx->text());
     s.by = number(pilastro.Ed_by->text());
     s.ex_coll = number(pilastro.Ed_ex_coll->text());
     s.ey_coll = number(pilastro.Ed_ey_coll->text());
+    const TForm7 &columns = *f.windows.Form7;
     run.column[2] = columns.CB_pilastro2->isChecked();
     run.column[3] = columns.CB_pilastro3->isChecked();
     run.column[4] = columns.CB_pilastro4->isChecked();
@@ -703,7 +809,14 @@ void TForm1::Button4Click(QObject *)
         s.ex_coll4 = number(columns.Ed_ex_coll4->text());
         s.ey_coll4 = number(columns.Ed_ey_coll4->text());
     }
-    const TForm4 &materiali = *windows.Form4;
+}
+
+// Materials with their design strengths, the partial factors, the water
+// table and the cover.
+void readMaterials(TForm1 &f)
+{
+    DesignState &s = f.windows.state;
+    const TForm4 &materiali = *f.windows.Form4;
     s.fck = number(materiali.Ed_fck->text());
     s.gammac = number(materiali.Ed_gammac->text());
     s.fyk = number(materiali.Ed_fyk->text());
@@ -715,20 +828,28 @@ void TForm1::Button4Click(QObject *)
     }
     s.gammar = 2.3;
     s.gammars = 1.1;
-    s.falda = number(Ed_h_falda->text());
+    s.falda = number(f.Ed_h_falda->text());
     s.coprif = number(materiali.Ed_coprif->text());
+}
 
-    s.autore = CB_autore->text().toStdString();
+void readBearingFactors(TForm1 &f)
+{
+    DesignState &s = f.windows.state;
+    s.autore = f.CB_autore->text().toStdString();
     shallow::setBearingFactors(s);
-    number(Ed_alfa_plinto->text()); // a field of the file format; only its text must be a number
+    number(f.Ed_alfa_plinto->text()); // a field of the file format; only its text must be a number
+}
 
+void drawColumnOutlines(TForm1 &f, const RunContext &run)
+{
+    DesignState &s = f.windows.state;
     contorno_pilastro1(s);
-    Chart2LineSeries1->clear();
-    addOutline(Chart2LineSeries1, s.pilastro);
+    f.Chart2LineSeries1->clear();
+    addOutline(f.Chart2LineSeries1, s.pilastro);
     const std::pair<platform::LineSeries *, void (*)(DesignState &)> outlines[] = {
-        {Chart2LineSeries7, contorno_pilastro2},
-        {Chart2LineSeries8, contorno_pilastro3},
-        {Chart2LineSeries9, contorno_pilastro4}};
+        {f.Chart2LineSeries7, contorno_pilastro2},
+        {f.Chart2LineSeries8, contorno_pilastro3},
+        {f.Chart2LineSeries9, contorno_pilastro4}};
     const pilastro_dati *shapes[] = {&s.pilastro2, &s.pilastro3, &s.pilastro4};
     for (int k = 2; k <= 4; ++k) {
         outlines[k - 2].first->clear();
@@ -737,51 +858,70 @@ void TForm1::Button4Click(QObject *)
             addOutline(outlines[k - 2].first, *shapes[k - 2]);
         }
     }
+}
 
-    leggi_soll_superf();
-
+// Every further column's table sized to the main table, and the checked
+// ones read.
+void readColumnTables(TForm1 &f, const RunContext &run)
+{
+    TForm7 &columns = *f.windows.Form7;
     platform::StringGrid *tables[] = {columns.StringGrid_pilastro2, columns.StringGrid_pilastro3,
                                       columns.StringGrid_pilastro4};
     void (TForm1::*readers[])() = {&TForm1::leggi_soll_pilastro2, &TForm1::leggi_soll_pilastro3,
                                     &TForm1::leggi_soll_pilastro4};
     for (int k = 2; k <= 4; ++k) {
-        prepareColumnTable(*tables[k - 2], s);
+        prepareColumnTable(*tables[k - 2], f.windows.state);
         if (run.column[k])
-            (this->*readers[k - 2])();
+            (f.*readers[k - 2])();
     }
+}
 
-    ProgressBar2->setVisible(true);
+void showProgressAndEmptyResults(TForm1 &f)
+{
+    DesignState &s = f.windows.state;
+    f.ProgressBar2->setVisible(true);
     s.q_amm.clear();
     s.q_eq.clear();
     s.cedimento.clear();
     s.eta_rel_comb.clear();
+}
 
-    if (CB_processa->isChecked()) {
+// The rows to compute: all of them or the selection; false when there are
+// none (the reason has been shown).
+bool chooseRange(TForm1 &f)
+{
+    DesignState &s = f.windows.state;
+    platform::StringGrid *grid = f.StringGrid6;
+    if (f.CB_processa->isChecked()) {
         // Collapse the selection to the current cell without recording it as
         // a range: "Processa tutto" decides the range.
-        if (StringGrid6->rowCount() > 1) {
-            const auto onSelection = StringGrid6->OnSelection;
-            StringGrid6->OnSelection = nullptr;
-            StringGrid6->setCurrentCell(std::max(1, StringGrid6->currentCol()),
-                                        std::max(1, StringGrid6->currentRow()));
-            StringGrid6->OnSelection = onSelection;
+        if (grid->rowCount() > 1) {
+            const auto onSelection = grid->OnSelection;
+            grid->OnSelection = nullptr;
+            grid->setCurrentCell(std::max(1, grid->currentCol()), std::max(1, grid->currentRow()));
+            grid->OnSelection = onSelection;
         }
         s.comb_da = 1;
         s.comb_a = s.n_comb;
     } else {
-        ProgressBar2->setVisible(false);
+        f.ProgressBar2->setVisible(false);
     }
     // The title row is no combination, and rows beyond the count were not read.
     s.comb_da = std::max(s.comb_da, 1);
     s.comb_a = std::min(s.comb_a, s.n_comb);
     if (s.comb_da > s.comb_a) {
-        ProgressBar2->setVisible(false);
+        f.ProgressBar2->setVisible(false);
         platform::ui().showMessage(QStringLiteral(
             "Nessuna combinazione da calcolare: selezionare nella tabella le righe da calcolare "
             "oppure spuntare \"Processa tutto\"."));
-        return;
+        return false;
     }
+    return true;
+}
 
+void sizeRowLists(TForm1 &f, RunContext &run)
+{
+    DesignState &s = f.windows.state;
     const std::size_t size = std::size_t(s.comb_a) + 1;
     run.ex.resize(size);
     run.ey.resize(size);
@@ -789,11 +929,14 @@ void TForm1::Button4Click(QObject *)
                                       &s.mensola_yp, &s.mensola_yn, &s.q_amm, &s.q_eq,
                                       &s.cedimento, &s.eta_rel_comb})
         list->resize(size);
-    Label_chk_taglio->setVisible(false);
-    shallowOutcome.assign(size, ShallowRowOutcome::NotComputed);
+    f.Label_chk_taglio->setVisible(false);
+    f.shallowOutcome.assign(size, TForm1::ShallowRowOutcome::NotComputed);
+}
 
-    // Rows of a type the run does not know get no loads from the readers:
-    // computing them would show results of an empty footing.
+// Rows of a type the run does not know get no loads from the readers:
+// computing them would show results of an empty footing.
+void warnUnknownTypes(const DesignState &s)
+{
     QStringList skipped;
     for (int q = s.comb_da; q <= s.comb_a; ++q)
         if (!handledType(s.tipo_comb[q]))
@@ -803,35 +946,74 @@ void TForm1::Button4Click(QObject *)
             QStringLiteral("Righe non calcolate, tipo di combinazione non riconosciuto "
                            "(SLU, SLV, SLE_qp): ") +
             rowList(skipped));
+}
 
-    bool complete = true;
-    {
-        ShallowScreen screen;
-        const ShallowScreenDeferral deferral(*this, screen);
-        platform::GridUpdate batch(StringGrid6);
-        // Painted now, while it has no bubbles: left dirty, the chart would be
-        // painted by the progress bar's first repaint with every bubble so far.
-        Chart2->repaint();
-        ChartBatch drawing(Chart2);
-        platform::ProgressSteps progress(ProgressBar2);
-        for (int q = s.comb_da; q <= s.comb_a; ++q) {
-            if (!handledType(s.tipo_comb[q])) {
-                for (int c = firstResultCol; c <= lastResultCol; ++c)
-                    StringGrid6->setCell(c, q, QString());
-                continue;
-            }
-            if (!shallowRowFirstHalf(*this, run, q) || !shallowRowReinforcement(q) ||
-                !shallowRowShearAndPunching(q)) {
-                complete = false;
-                break;
-            }
-            progress.step(q, s.n_comb);
-            // A report reads the sub-layer table, and its row stays on screen.
-            if (CB_relazione2->isChecked() && StringGrid6->cell(1, q) == QStringLiteral("1"))
-                screen.show(*this);
-            shallowRowReport(q);
+// The loop over the rows of the range, each with its report; false when a
+// row ended the run.
+bool computeRows(TForm1 &f, RunContext &run)
+{
+    DesignState &s = f.windows.state;
+    ShallowScreen screen;
+    const ShallowScreenDeferral deferral(f, screen);
+    platform::GridUpdate batch(f.StringGrid6);
+    // Painted now, while it has no bubbles: left dirty, the chart would be
+    // painted by the progress bar's first repaint with every bubble so far.
+    f.Chart2->repaint();
+    ChartBatch drawing(f.Chart2);
+    platform::ProgressSteps progress(f.ProgressBar2);
+    for (int q = s.comb_da; q <= s.comb_a; ++q) {
+        if (!handledType(s.tipo_comb[q])) {
+            for (int c = firstResultCol; c <= lastResultCol; ++c)
+                f.StringGrid6->setCell(c, q, QString());
+            continue;
         }
+        if (!shallowRowFirstHalf(f, run, q) || !f.shallowRowReinforcement(q) ||
+            !f.shallowRowShearAndPunching(q))
+            return false;
+        progress.step(q, s.n_comb);
+        // A report reads the sub-layer table, and its row stays on screen.
+        if (f.CB_relazione2->isChecked() && f.StringGrid6->cell(1, q) == QStringLiteral("1"))
+            screen.show(f);
+        f.shallowRowReport(q);
     }
+    return true;
+}
+
+} // namespace
+
+void TForm1::Button4Click(QObject *)
+{
+    const ReportFailures reportFailures(*this);
+    platform::setFormatSettings('.', ',');
+
+    if (const QString refused = refusedInput(*this); !refused.isEmpty()) {
+        platform::ui().showMessage(refused);
+        return;
+    }
+    resetRunValues(*this);
+    showSettlementControls(*this);
+    if (!rowsInOrder(*this))
+        return;
+    showSignConvention(*this);
+    warnWithoutMomentAxis(*this);
+    if (!cleanLoadTable(*this))
+        return;
+
+    RunContext run;
+    readSoilAndColumns(*this, run);
+    readMaterials(*this);
+    readBearingFactors(*this);
+    drawColumnOutlines(*this, run);
+    leggi_soll_superf();
+    readColumnTables(*this, run);
+
+    showProgressAndEmptyResults(*this);
+    if (!chooseRange(*this))
+        return;
+    sizeRowLists(*this, run);
+    warnUnknownTypes(windows.state);
+
+    const bool complete = computeRows(*this, run);
     Chart2->refresh();
 
     if (!run.noCompressedZone.isEmpty())
