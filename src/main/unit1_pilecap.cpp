@@ -229,6 +229,7 @@ struct PileCapRun {
     double W = 0;               // weight of one pile [kN]
 };
 
+// A row marked "1" in "relaz." while "Stampa relazione" is checked.
 bool inRelazione(const TForm1 &f, int g)
 {
     return f.CB_relazione->isChecked() && f.StringGrid1->cellRef(1, g) == QLatin1String("1");
@@ -285,8 +286,8 @@ bool runAccepted(TForm1 &f, PileCapRun &run)
     return true;
 }
 
-// The layouts with more piles than a tie can reach get the distributed
-// reinforcement.
+// Only the larger layouts and the custom one get the distributed
+// reinforcement, whatever the dialog was left at.
 void switchDistributedReinforcement(TForm2 &f2, const std::string &layout)
 {
     f2.CheckBox1->setChecked(false);
@@ -520,6 +521,8 @@ void rowReactions(TForm1 &f, int g, double W, bool taglio)
     s.reaz_min[std::size_t(g)] = minima;
 }
 
+// Row by row over the range: the reactions, the report of a reported row,
+// and the plan drawn where it will be seen.
 void computeRows(TForm1 &f, const PileCapRun &run)
 {
     DesignState &s = f.windows.state;
