@@ -216,87 +216,114 @@ void rigaInRelazione(TForm1 &f, int g, const std::string &layout, bool custom)
     }
 }
 
-} // namespace
+// What the steps of one run share: the layout, the rows to compute and the
+// piles' length and weight.
+struct PileCapRun {
+    std::string layout;
+    bool custom = false;
+    int n0 = 0;                 // the combinations typed in "n° combinazioni"
+    int da = 1;                 // the rows to compute, da..a
+    int a = 0;
+    std::vector<char> calcola;  // by row: of a type the cap is designed for
+    double L = 0;               // pile length [m]
+    double W = 0;               // weight of one pile [kN]
+};
 
-void TForm1::Button1Click(QObject *)
+// A row marked "1" in "relaz." while "Stampa relazione" is checked.
+bool inRelazione(const TForm1 &f, int g)
 {
-    const ReportFailures reportFailures(*this);
-    DesignState &s = windows.state;
-    TForm2 &f2 = *windows.Form2;
-    TForm3 &f3 = *windows.Form3;
-    TForm4 &f4 = *windows.Form4;
-    TForm5 &f5 = *windows.Form5;
-    TForm6 &f6 = *windows.Form6;
+    return f.CB_relazione->isChecked() && f.StringGrid1->cellRef(1, g) == QLatin1String("1");
+}
 
-    platform::setFormatSettings('.', ',');
-
-    // What cannot give a pile cap stops the run before anything is computed.
-    const std::string layout = utf8(Cb_num_pali->text());
-    const bool custom = layout == "custom";
-    if (!pilecap::layout_noto(layout)) {
-        avviso(QStringLiteral("Disposizione pali sconosciuta: \"%1\".").arg(qtext(layout)));
-        return;
+// What cannot give a pile cap stops the run before anything is computed.
+bool runAccepted(TForm1 &f, PileCapRun &run)
+{
+    const DesignState &s = f.windows.state;
+    run.layout = utf8(f.Cb_num_pali->text());
+    run.custom = run.layout == "custom";
+    if (!pilecap::layout_noto(run.layout)) {
+        avviso(QStringLiteral("Disposizione pali sconosciuta: \"%1\".").arg(qtext(run.layout)));
+        return false;
     }
-    if (custom) {
+    if (run.custom) {
         int piles = 0;
         int vertices = 0;
-        if (!platform::tryToInt(utf8(E_pali->text()), piles) || piles < 1) {
+        if (!platform::tryToInt(utf8(f.E_pali->text()), piles) || piles < 1) {
             avviso(QStringLiteral("Disposizione custom senza pali: indicarli nella tabella "
                                   "dei pali o caricarli da DXF."));
-            return;
+            return false;
         }
-        if (!platform::tryToInt(utf8(E_vertici->text()), vertices) || vertices < 3) {
+        if (!platform::tryToInt(utf8(f.E_vertici->text()), vertices) || vertices < 3) {
             avviso(QStringLiteral("Contorno della suola custom con meno di tre vertici: "
                                   "indicarli nella tabella dei vertici o caricarli da DXF."));
-            return;
+            return false;
         }
     }
-    if (const QString refused = outOfRange(pileCapFields(*this, layout)); !refused.isEmpty()) {
+    if (const QString refused = outOfRange(pileCapFields(f, run.layout)); !refused.isEmpty()) {
         avviso(refused);
-        return;
+        return false;
     }
-    const int n0 = platform::toInt(utf8(Ed_num_comb->text()));
+    run.n0 = platform::toInt(utf8(f.Ed_num_comb->text()));
     // The rows to compute: all, or the selection kept within the table's
     // combinations (never the title row).
-    int da = 1;
-    int a = n0;
-    if (!CB_selezione->isChecked()) {
-        da = std::max(s.comb_da, 1);
-        a = std::min(s.comb_a, n0);
+    run.da = 1;
+    run.a = run.n0;
+    if (!f.CB_selezione->isChecked()) {
+        run.da = std::max(s.comb_da, 1);
+        run.a = std::min(s.comb_a, run.n0);
     }
-    if (a < da) {
-        avviso(n0 < 1 ? QStringLiteral("Nessuna combinazione da calcolare: indicare il numero "
-                                       "di combinazioni.")
-                      : QStringLiteral("Selezionare le righe da calcolare oppure spuntare "
-                                       "\"Processa tutto\"."));
-        return;
+    if (run.a < run.da) {
+        avviso(run.n0 < 1 ? QStringLiteral("Nessuna combinazione da calcolare: indicare il numero "
+                                           "di combinazioni.")
+                          : QStringLiteral("Selezionare le righe da calcolare oppure spuntare "
+                                           "\"Processa tutto\"."));
+        return false;
     }
-    if (const QString refused = outOfRange(pileCapColumns(*this), da, a); !refused.isEmpty()) {
+    if (const QString refused = outOfRange(pileCapColumns(f), run.da, run.a); !refused.isEmpty()) {
         avviso(refused);
-        return;
+        return false;
     }
+    return true;
+}
 
+// Only the larger layouts and the custom one get the distributed
+// reinforcement, whatever the dialog was left at.
+void switchDistributedReinforcement(TForm2 &f2, const std::string &layout)
+{
     f2.CheckBox1->setChecked(false);
     if (armaturaDiffusa(layout))
         f2.CheckBox1->setChecked(true);
+}
 
-    {
-        platform::GridUpdate batch(StringGrid1);
-        for (int r = 1; r <= n0; ++r) {
-            for (int c = 2; c <= 15; ++c) {
-                if (StringGrid1->cellRef(c, r).isEmpty())
-                    StringGrid1->setCell(c, r, QStringLiteral("0"));
-            }
+void zeroEmptyLoadCells(platform::StringGrid *grid, int n0)
+{
+    platform::GridUpdate batch(grid);
+    for (int r = 1; r <= n0; ++r) {
+        for (int c = 2; c <= 15; ++c) {
+            if (grid->cellRef(c, r).isEmpty())
+                grid->setCell(c, r, QStringLiteral("0"));
         }
     }
+}
 
+void showSignConvention(TForm1 &f)
+{
+    const TForm6 &f6 = *f.windows.Form6;
     if (f6.RadioButton1->isChecked())
-        StatusBar2->setPanelText(1, QStringLiteral("STRAUS7"));
+        f.StatusBar2->setPanelText(1, QStringLiteral("STRAUS7"));
     if (f6.RadioButton2->isChecked())
-        StatusBar2->setPanelText(1, QStringLiteral("SAP2000"));
+        f.StatusBar2->setPanelText(1, QStringLiteral("SAP2000"));
     if (f6.RadioButton3->isChecked())
-        StatusBar2->setPanelText(1, QStringLiteral("SEGNI EFFETTIVI"));
+        f.StatusBar2->setPanelText(1, QStringLiteral("SEGNI EFFETTIVI"));
+}
 
+// The column and the materials, and the design strengths and node limits
+// that follow from them.
+void readColumnAndMaterials(TForm1 &f)
+{
+    DesignState &s = f.windows.state;
+    const TForm4 &f4 = *f.windows.Form4;
+    const TForm5 &f5 = *f.windows.Form5;
     s.bx = number(f5.Ed_bx);
     s.by = number(f5.Ed_by);
     s.ex_coll = number(f5.Ed_ex_coll);
@@ -313,23 +340,35 @@ void TForm1::Button1Click(QObject *)
         s.sRdmax_CCC = platform::checked((1 - s.fck / 250) * 1.0 * s.fcd);
         s.S2Rdmax = platform::checked((1 - s.fck / 250) * 0.85 * s.fcd);
     }
+}
 
-    s.coprif = number(f4.Ed_coprif);
-    s.u = number(Ed_u);
-    s.ric_palo = number(Ed_ricopr_suola);
-    s.i_pali = number(Ed_int_pali);
-    s.fi_palo = number(Ed_D_palo);
-    const double L = number(Ed_Lpalo);
-    s.alfaplinto = number(Ed_alfa) * kGradiRadianti;
+// The cover, the node height, the piles and the rotation; the pile length
+// is the run's own.
+void readCapData(TForm1 &f, PileCapRun &run)
+{
+    DesignState &s = f.windows.state;
+    s.coprif = number(f.windows.Form4->Ed_coprif);
+    s.u = number(f.Ed_u);
+    s.ric_palo = number(f.Ed_ricopr_suola);
+    s.i_pali = number(f.Ed_int_pali);
+    s.fi_palo = number(f.Ed_D_palo);
+    run.L = number(f.Ed_Lpalo);
+    s.alfaplinto = number(f.Ed_alfa) * kGradiRadianti;
+}
 
+// The piles and the cap outline of the layout, rotated, then the load table
+// read into the combinations.
+void buildPlanAndLoads(TForm1 &f, const PileCapRun &run)
+{
+    DesignState &s = f.windows.state;
     const auto cellsOf = [](const platform::StringGrid *grid) {
         return [grid](int col, int row) { return utf8(grid->cellRef(col, row)); };
     };
-    const pilecap::CustomGrids grids{utf8(E_pali->text()), cellsOf(StringGrid3),
-                                     utf8(E_vertici->text()), cellsOf(StringGrid2)};
+    const pilecap::CustomGrids grids{utf8(f.E_pali->text()), cellsOf(f.StringGrid3),
+                                     utf8(f.E_vertici->text()), cellsOf(f.StringGrid2)};
     s.plan = DesignState::PlanKind::None; // half a plan must not be exported
-    pilecap::disposizione_pali(s, layout, s.i_pali, grids);
-    pilecap::contorno_suola_pali(s, layout, s.i_pali, s.fi_palo, s.ric_palo, grids);
+    pilecap::disposizione_pali(s, run.layout, s.i_pali, grids);
+    pilecap::contorno_suola_pali(s, run.layout, s.i_pali, s.fi_palo, s.ric_palo, grids);
     {
         double A = 0, Sx = 0, Sy = 0, Ix = 0, Iy = 0, Ixy = 0;
         proprieta_poligono(s.suola.x, s.suola.y, A, Sx, Sy, Ix, Iy, Ixy);
@@ -339,56 +378,63 @@ void TForm1::Button1Click(QObject *)
     }
     pilecap::ruota_suola(s, s.suola.x, s.suola.y, 0.0, 0.0, s.alfaplinto);
     pilecap::ruota_pali(s, s.pali.x, s.pali.y, 0.0, 0.0, s.alfaplinto);
-    s.plan = custom ? DesignState::PlanKind::PileCapCustom : DesignState::PlanKind::PileCapFixed;
-    leggi_soll_pali();
+    s.plan = run.custom ? DesignState::PlanKind::PileCapCustom
+                        : DesignState::PlanKind::PileCapFixed;
+    f.leggi_soll_pali();
+}
 
-    // Rows the pile cap cannot be designed for: a type other than SLU and SLV
-    // is skipped (said once); a reported row whose cap is no thicker than its
-    // cover stops the run before any row is computed, since its strut and
-    // node checks would have no depth. The reactions alone do not need it.
-    const auto inRelazione = [this](int g) {
-        return CB_relazione->isChecked() && StringGrid1->cellRef(1, g) == QLatin1String("1");
-    };
-    std::vector<char> calcola(std::size_t(std::max(a, 0)) + 1, 0);
+// Rows the pile cap cannot be designed for: a type other than SLU and SLV
+// is skipped (said once); a reported row whose cap is no thicker than its
+// cover stops the run before any row is computed, since its strut and
+// node checks would have no depth. The reactions alone do not need it.
+bool rowsToCompute(TForm1 &f, PileCapRun &run)
+{
+    DesignState &s = f.windows.state;
+    run.calcola.assign(std::size_t(std::max(run.a, 0)) + 1, 0);
     QStringList saltate;
-    for (int g = da; g <= a; ++g) {
+    for (int g = run.da; g <= run.a; ++g) {
         if (!tipoGestito(at(s.tipo_comb, g)))
             saltate << QString::number(g);
         else
-            calcola[std::size_t(g)] = 1;
+            run.calcola[std::size_t(g)] = 1;
     }
     if (!saltate.isEmpty()) {
         avviso(QStringLiteral("Righe non calcolate, tipo di combinazione diverso da SLU e SLV: ") +
                rowList(saltate) + QStringLiteral("."));
-        if (int(saltate.size()) == a - da + 1)
-            return;
+        if (int(saltate.size()) == run.a - run.da + 1)
+            return false;
     }
-    for (int g = da; g <= a; ++g) {
-        if (!calcola[std::size_t(g)] || !inRelazione(g))
+    for (int g = run.da; g <= run.a; ++g) {
+        if (!run.calcola[std::size_t(g)] || !inRelazione(f, g))
             continue;
         try {
             pilecap::controlla_spessore(s, g);
         } catch (const platform::Error &e) {
             avviso(QString::fromUtf8(e.what()));
-            return;
+            return false;
         }
     }
+    return true;
+}
 
-    // Weight of one pile.
+// Weight of one pile: typed, or computed from its diameter and length.
+double pileWeight(TForm1 &f, const PileCapRun &run)
+{
+    const DesignState &s = f.windows.state;
     double W = 0;
-    if (RadioButton6->isChecked()) {
-        Ed_peso_p_tc->setEnabled(true);
-        W = number(Ed_peso_p_tc);
+    if (f.RadioButton6->isChecked()) {
+        f.Ed_peso_p_tc->setEnabled(true);
+        W = number(f.Ed_peso_p_tc);
     }
-    if (RadioButton7->isChecked()) {
-        Ed_peso_p_tc->setEnabled(false);
-        if (!custom) {
-            W = s.fi_palo * s.fi_palo * kPi * 0.25 * L * kPesoCls;
-            for (QWidget *w : std::initializer_list<QWidget *>{StringGrid5, Ed_Dpalo_verifica,
-                                                               CB_Diam_design})
+    if (f.RadioButton7->isChecked()) {
+        f.Ed_peso_p_tc->setEnabled(false);
+        if (!run.custom) {
+            W = s.fi_palo * s.fi_palo * kPi * 0.25 * run.L * kPesoCls;
+            for (QWidget *w : std::initializer_list<QWidget *>{f.StringGrid5, f.Ed_Dpalo_verifica,
+                                                               f.CB_Diam_design})
                 w->hide();
             for (QWidget *w :
-                 std::initializer_list<QWidget *>{Ed_ricopr_suola, Ed_int_pali, Ed_D_palo})
+                 std::initializer_list<QWidget *>{f.Ed_ricopr_suola, f.Ed_int_pali, f.Ed_D_palo})
                 setFieldVisible(w, true);
         } else {
             // The diameter whose section is the mean of the piles' sections,
@@ -397,140 +443,203 @@ void TForm1::Button1Click(QObject *)
             for (int i = 1; i <= s.pali.n; ++i)
                 sum += at(s.pali.diam, i) * at(s.pali.diam, i);
             const double D = s.pali.n > 0 ? std::sqrt(sum / s.pali.n) : 0.0;
-            W = D * D * kPi * 0.25 * L * kPesoCls;
+            W = D * D * kPi * 0.25 * run.L * kPesoCls;
             for (QWidget *w :
-                 std::initializer_list<QWidget *>{Ed_ricopr_suola, Ed_int_pali, Ed_D_palo})
+                 std::initializer_list<QWidget *>{f.Ed_ricopr_suola, f.Ed_int_pali, f.Ed_D_palo})
                 setFieldVisible(w, false);
         }
-        Ed_peso_p_tc->setText(fixed(W, 2));
+        f.Ed_peso_p_tc->setText(fixed(W, 2));
     }
+    return W;
+}
 
-    // One result column per pile, "P1", "P2", ...
-    {
-        std::vector<platform::GridColumn> piles(std::size_t(std::max(s.pali.n, 0)));
-        for (std::size_t i = 0; i < piles.size(); ++i)
-            piles[i].title = QStringLiteral("P%1").arg(i + 1);
-        StringGrid1->replaceColumnsFrom(std::min<int>(15, int(StringGrid1->columns().size())),
-                                        piles);
-    }
+// One result column per pile, "P1", "P2", ...
+void addPileColumns(TForm1 &f)
+{
+    const DesignState &s = f.windows.state;
+    std::vector<platform::GridColumn> piles(std::size_t(std::max(s.pali.n, 0)));
+    for (std::size_t i = 0; i < piles.size(); ++i)
+        piles[i].title = QStringLiteral("P%1").arg(i + 1);
+    f.StringGrid1->replaceColumnsFrom(std::min<int>(15, int(f.StringGrid1->columns().size())),
+                                      piles);
+}
 
-    ProgressBar1->show();
+// The extreme reactions start from zero; "Processa tutto" covers every
+// combination and shows its progress.
+void prepareRange(TForm1 &f)
+{
+    DesignState &s = f.windows.state;
+    f.ProgressBar1->show();
     s.reaz_max.assign(std::size_t(std::max(s.n_comb, 0)) + 1, 0.0);
     s.reaz_min.assign(std::size_t(std::max(s.n_comb, 0)) + 1, 0.0);
-    if (CB_selezione->isChecked()) {
+    if (f.CB_selezione->isChecked()) {
         s.comb_da = 1;
         s.comb_a = s.n_comb;
     } else {
-        ProgressBar1->hide();
+        f.ProgressBar1->hide();
+    }
+}
+
+// The loads at the base of the cap of row g and its pile reactions, into
+// the load table; the row's largest and smallest reaction are kept.
+void rowReactions(TForm1 &f, int g, double W, bool taglio)
+{
+    DesignState &s = f.windows.state;
+    const double sp = s.s_comb[std::size_t(g)];
+    const std::string &tipo = s.tipo_comb[std::size_t(g)];
+    s.N_suola = s.A_suola * sp * kPesoCls;
+    if (tipo == "SLU")
+        s.N_suola_fatt = 1.3 * s.A_suola * sp * kPesoCls;
+    else
+        s.N_suola_fatt = s.A_suola * sp * kPesoCls;
+    const double fattore = tipo == "SLU" ? 1.5 : 1.0;
+
+    const soll_est &c = s.soll[std::size_t(g)];
+    const int n = s.pali.n;
+    s.Ntot = n * W * fattore + (c.Fz + c.N1 + c.N2 + s.N_suola_fatt);
+    s.Mxtot = c.Mx + s.ey_coll * c.Fz + c.N1 * s.e1y[std::size_t(g)] +
+              c.N2 * s.e2y[std::size_t(g)];
+    s.Mytot = c.My + s.ex_coll * c.Fz + c.N1 * s.e1x[std::size_t(g)] +
+              c.N2 * s.e2x[std::size_t(g)];
+    if (taglio) {
+        // The horizontal forces act at the top of the cap.
+        s.Mxtot = c.Fy * sp + s.Mxtot;
+        s.Mytot = c.Fx * sp + s.Mytot;
     }
 
-    const bool taglio = CB_contrib_Taglio->isChecked();
+    pilecap::reazioni_pali(s, s.pali.x, s.pali.y, s.Mxtot, s.Mytot, s.Ntot, n);
+
+    double massima = 0;
+    double minima = 0;
+    for (int i = 1; i <= n; ++i) {
+        const double r = at(s.reaz_pali, i);
+        f.StringGrid1->setCell(15 + i, g, fixed(r, 0));
+        massima = std::max(massima, r);
+        minima = std::min(minima, r);
+    }
+    s.reaz_max[std::size_t(g)] = massima;
+    s.reaz_min[std::size_t(g)] = minima;
+}
+
+// Row by row over the range: the reactions, the report of a reported row,
+// and the plan drawn where it will be seen.
+void computeRows(TForm1 &f, const PileCapRun &run)
+{
+    DesignState &s = f.windows.state;
+    const bool taglio = f.CB_contrib_Taglio->isChecked();
     const QColor blu = platform::fromBgr(platform::bgr::blue);
-    int ultima = a;
-    while (!calcola[std::size_t(ultima)])
+    int ultima = run.a;
+    while (!run.calcola[std::size_t(ultima)])
         --ultima;
     // The column is the same for every row.
     contorno_pilastro1(s);
-    {
-        ChartRefresh refresh{Chart1};
-        platform::GridUpdate batch(StringGrid1);
-        platform::ProgressSteps progress(ProgressBar1);
-        for (int g = da; g <= a; ++g) {
-            if (!calcola[std::size_t(g)])
-                continue;
-            // The plan is seen only as the last row leaves it, and by the
-            // report of a reported row: the rows in between are not drawn.
-            const bool relazione = inRelazione(g);
-            const bool disegna = relazione || g == ultima;
-            if (disegna) {
-                Chart1->removeAllSeries();
-                drawColumnOutline();
-            }
-
-            s.comb_corrente = g;
-
-            const double sp = s.s_comb[std::size_t(g)];
-            const std::string &tipo = s.tipo_comb[std::size_t(g)];
-            s.N_suola = s.A_suola * sp * kPesoCls;
-            if (tipo == "SLU")
-                s.N_suola_fatt = 1.3 * s.A_suola * sp * kPesoCls;
-            else
-                s.N_suola_fatt = s.A_suola * sp * kPesoCls;
-            const double fattore = tipo == "SLU" ? 1.5 : 1.0;
-
-            const soll_est &c = s.soll[std::size_t(g)];
-            const int n = s.pali.n;
-            s.Ntot = n * W * fattore + (c.Fz + c.N1 + c.N2 + s.N_suola_fatt);
-            s.Mxtot = c.Mx + s.ey_coll * c.Fz + c.N1 * s.e1y[std::size_t(g)] +
-                      c.N2 * s.e2y[std::size_t(g)];
-            s.Mytot = c.My + s.ex_coll * c.Fz + c.N1 * s.e1x[std::size_t(g)] +
-                      c.N2 * s.e2x[std::size_t(g)];
-            if (taglio) {
-                // The horizontal forces act at the top of the cap.
-                s.Mxtot = c.Fy * sp + s.Mxtot;
-                s.Mytot = c.Fx * sp + s.Mytot;
-            }
-
-            pilecap::reazioni_pali(s, s.pali.x, s.pali.y, s.Mxtot, s.Mytot, s.Ntot, n);
-
-            double massima = 0;
-            double minima = 0;
-            for (int i = 1; i <= n; ++i) {
-                const double r = at(s.reaz_pali, i);
-                StringGrid1->setCell(15 + i, g, fixed(r, 0));
-                massima = std::max(massima, r);
-                minima = std::min(minima, r);
-            }
-            s.reaz_max[std::size_t(g)] = massima;
-            s.reaz_min[std::size_t(g)] = minima;
-
-            progress.step(g, s.n_comb);
-
-            if (relazione)
-                rigaInRelazione(*this, g, layout, custom);
-
-            if (disegna)
-                drawPileCapPlan(blu);
+    ChartRefresh refresh{f.Chart1};
+    platform::GridUpdate batch(f.StringGrid1);
+    platform::ProgressSteps progress(f.ProgressBar1);
+    for (int g = run.da; g <= run.a; ++g) {
+        if (!run.calcola[std::size_t(g)])
+            continue;
+        // The plan is seen only as the last row leaves it, and by the
+        // report of a reported row: the rows in between are not drawn.
+        const bool relazione = inRelazione(f, g);
+        const bool disegna = relazione || g == ultima;
+        if (disegna) {
+            f.Chart1->removeAllSeries();
+            f.drawColumnOutline();
         }
+
+        s.comb_corrente = g;
+        rowReactions(f, g, run.W, taglio);
+
+        progress.step(g, s.n_comb);
+
+        if (relazione)
+            rigaInRelazione(f, g, run.layout, run.custom);
+
+        if (disegna)
+            f.drawPileCapPlan(blu);
     }
+}
 
-    Label19->setText(qtext(s.risultato));
-    ProgressBar1->hide();
-
+// The largest and the smallest reaction of the rows computed, with the
+// combinations they come from; returns the row of the largest.
+int showExtremes(TForm1 &f, const PileCapRun &run)
+{
+    DesignState &s = f.windows.state;
     s.reaz_max_tot = *std::max_element(s.reaz_max.begin(), s.reaz_max.end());
-    int imax = da;
-    for (int g = da; g <= a; ++g) {
-        if (calcola[std::size_t(g)] && s.reaz_max[std::size_t(g)] == s.reaz_max_tot)
+    int imax = run.da;
+    for (int g = run.da; g <= run.a; ++g) {
+        if (run.calcola[std::size_t(g)] && s.reaz_max[std::size_t(g)] == s.reaz_max_tot)
             imax = g;
     }
-    Ed_maxP->setText(fixed(s.reaz_max_tot, 0));
-    Lbl_combomax->setText(QStringLiteral("COMPRESSIONE MAX    ") +
-                          qtext(at(s.nome_comb, imax)));
-    if (CB_select->isChecked())
-        StringGrid1->setCell(1, imax, QStringLiteral("1"));
+    f.Ed_maxP->setText(fixed(s.reaz_max_tot, 0));
+    f.Lbl_combomax->setText(QStringLiteral("COMPRESSIONE MAX    ") +
+                            qtext(at(s.nome_comb, imax)));
+    if (f.CB_select->isChecked())
+        f.StringGrid1->setCell(1, imax, QStringLiteral("1"));
 
     s.reaz_min_tot = *std::min_element(s.reaz_min.begin(), s.reaz_min.end());
-    int imin = da;
-    for (int g = da; g <= a; ++g) {
-        if (calcola[std::size_t(g)] && s.reaz_min[std::size_t(g)] == s.reaz_min_tot)
+    int imin = run.da;
+    for (int g = run.da; g <= run.a; ++g) {
+        if (run.calcola[std::size_t(g)] && s.reaz_min[std::size_t(g)] == s.reaz_min_tot)
             imin = g;
     }
-    Ed_minP->setText(fixed(s.reaz_min_tot, 0));
-    Lbl_combomin->setText(QStringLiteral("TRAZIONE MAX               ") +
-                          qtext(at(s.nome_comb, imin)));
-    if (Ed_minP->text() == QLatin1String("0"))
-        Lbl_combomin->setText(QStringLiteral("PALI TUTTI IN COMPRESSIONE"));
-    if (CB_select_traz->isChecked())
-        StringGrid1->setCell(1, imin, QStringLiteral("1"));
+    f.Ed_minP->setText(fixed(s.reaz_min_tot, 0));
+    f.Lbl_combomin->setText(QStringLiteral("TRAZIONE MAX               ") +
+                            qtext(at(s.nome_comb, imin)));
+    if (f.Ed_minP->text() == QLatin1String("0"))
+        f.Lbl_combomin->setText(QStringLiteral("PALI TUTTI IN COMPRESSIONE"));
+    if (f.CB_select_traz->isChecked())
+        f.StringGrid1->setCell(1, imin, QStringLiteral("1"));
+    return imax;
+}
 
-    // The punching dialog gets the largest reaction and the thickness of the
-    // row it comes from.
-    f3.Ed_Ved->setText(Ed_maxP->text());
+// The punching dialog gets the largest reaction and the thickness of the
+// row it comes from.
+void prefillPunching(TForm1 &f, const PileCapRun &run, int imax)
+{
+    const DesignState &s = f.windows.state;
+    TForm3 &f3 = *f.windows.Form3;
+    f3.Ed_Ved->setText(f.Ed_maxP->text());
     f3.VEd_p = number(f3.Ed_Ved);
-    f3.Ed_dpalo_punz->setText(qtext(platform::formatGeneral(custom ? s.fipalomin : s.fi_palo)));
+    f3.Ed_dpalo_punz->setText(
+        qtext(platform::formatGeneral(run.custom ? s.fipalomin : s.fi_palo)));
     f3.Ed_hsuola_punz->setText(qtext(platform::formatGeneral(at(s.s_comb, imax))));
     f3.Ed_cf_punz->setText(qtext(platform::formatGeneral(s.coprif)));
     f3.Ed_fcd_p->setText(fixed(s.fcd, 2));
     f3.Ed_fck_p->setText(fixed(s.fck, 2));
     f3.Ed_gammac_p->setText(fixed(s.gammac, 1));
+}
+
+} // namespace
+
+void TForm1::Button1Click(QObject *)
+{
+    const ReportFailures reportFailures(*this);
+    DesignState &s = windows.state;
+
+    platform::setFormatSettings('.', ',');
+
+    PileCapRun run;
+    if (!runAccepted(*this, run))
+        return;
+    switchDistributedReinforcement(*windows.Form2, run.layout);
+    zeroEmptyLoadCells(StringGrid1, run.n0);
+    showSignConvention(*this);
+
+    readColumnAndMaterials(*this);
+    readCapData(*this, run);
+    buildPlanAndLoads(*this, run);
+    if (!rowsToCompute(*this, run))
+        return;
+    run.W = pileWeight(*this, run);
+
+    addPileColumns(*this);
+    prepareRange(*this);
+    computeRows(*this, run);
+
+    Label19->setText(qtext(s.risultato));
+    ProgressBar1->hide();
+    const int imax = showExtremes(*this, run);
+    prefillPunching(*this, run, imax);
 }
