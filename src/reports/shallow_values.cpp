@@ -102,6 +102,19 @@ void addFurther(Keys &k, const FurtherColumn &c)
     }
 }
 
+// The bearing, sliding and overturning figures of a check the row has not.
+void dashChecksTheRowHasNot(Keys &k)
+{
+    for (const char *name : {"qultima", "q_ult", "eta_rel"})
+        k[name] = ownBearing(k[name]);
+    // Sliding takes the main column's horizontal forces, overturning the
+    // resultant moments (grib_x turns about y, under Mytot).
+    k["slitta_x"] = whenActing(&DS::Fx_, k["slitta_x"]);
+    k["slitta_y"] = whenActing(&DS::Fy_, k["slitta_y"]);
+    k["grib_x"] = whenActing(&DS::Mytot, k["grib_x"]);
+    k["grib_y"] = whenActing(&DS::Mxtot, k["grib_y"]);
+}
+
 Keys footingFamily()
 {
     Keys k;
@@ -175,14 +188,7 @@ Keys footingFamily()
     // `qultima` holds the allowable pressure: times `gammar` it is the limit one.
     k["qultima"] = product(&DS::qultima, &DS::gammar, {"0", " kPa"});
     addNumbers(k, {"0", " kPa"}, {{"q_ult", &DS::qultima}, {"q_equiv", &DS::q_equiv}});
-    for (const char *name : {"qultima", "q_ult", "eta_rel"})
-        k[name] = ownBearing(k[name]);
-    // Sliding takes the main column's horizontal forces, overturning the
-    // resultant moments (grib_x turns about y, under Mytot).
-    k["slitta_x"] = whenActing(&DS::Fx_, k["slitta_x"]);
-    k["slitta_y"] = whenActing(&DS::Fy_, k["slitta_y"]);
-    k["grib_x"] = whenActing(&DS::Mytot, k["grib_x"]);
-    k["grib_y"] = whenActing(&DS::Mxtot, k["grib_y"]);
+    dashChecksTheRowHasNot(k);
     addNumbers(k, {"0", " mm²"},
                {{"Anec_X", &DS::Anec_X},
                 {"Anec_Y", &DS::Anec_Y},
