@@ -116,6 +116,18 @@ inline QString noPagesText()
     return QStringLiteral("Nessuna pagina: la relazione non è stata preparata");
 }
 
+// How prepared pages go to JPEG images, as OnExportFilterSetup set it.
+struct JpegSettings {
+    double zoom = 1;
+    int quality = 75;
+    std::vector<QSize> sizes; // of each page's image, in pixels
+};
+
+// Asks `report`'s OnExportFilterSetup for the settings of `pages` and checks
+// them; on failure returns the Italian reason (the handler's own, when it throws).
+std::optional<QString> jpegSettings(Report &report, const std::vector<PreparedPage> &pages,
+                                    JpegSettings &out);
+
 // The largest rows a dataset may give before the engine stops it.
 inline constexpr int kMaxDatasetRows = 100000;
 // The largest side of an exported page image, in pixels.
