@@ -4,6 +4,8 @@
 
 #include <QLineF>
 #include <QXmlStreamReader>
+#include <map>
+#include <memory>
 #include <optional>
 #include <variant>
 
@@ -139,10 +141,14 @@ namespace platform {
 
 struct Report::Private {
     QString name;
-    std::optional<report_detail::Template> tpl;
+    std::shared_ptr<const report_detail::Template> tpl; // shared with the run's ReportTemplates
     std::vector<report_detail::PreparedPage> pages;
     std::vector<ReportDataset *> datasets;
     QString error;
+};
+
+struct ReportTemplates::Private {
+    std::map<QString, std::shared_ptr<const report_detail::Template>> read; // by absolute path
 };
 
 } // namespace platform
