@@ -196,13 +196,26 @@ int ReportJpegWriter::add(Report &report, const QString &fileName)
         d->slotFree.wait(lock, [this] { return d->painting < d->limit; });
         ++d->painting;
         lock.unlock();
-        // A copy of the display list: the report may be prepared again at once.
-        auto page = std::make_shared<const PreparedPage>(pages[i]);
         const QSize size = settings.sizes[i];
         const double zoom = settings.zoom;
-        d->pool.start([this, &job, i, page, size, zoom] {
-            d->paintPage(job, int(i), *page, size, zoom);
-        });
+        try {
+            // A copy of the display list: the report may be prepared again at once.
+            auto page = std::make_shared<const PreparedPage>(pages[i]);
+            d->pool.start([this, &job, i, page, size, zoom] {
+                d->paintPage(job, int(i), *page, size, zoom);
+            });
+        } catch (const std::bad_alloc &) {
+            // This page fails as one without memory for its image: the pages
+            // before it are written, those after it are not.
+            lock.lock();
+            --d->painting;
+            if (!job.stopped) {
+                job.ready.resize(i + 1);
+                job.ready[i] = Encoded{{}, noMemoryText(int(i) + 1, size)};
+                d->commit(job, lock);
+            }
+            break;
+        }
     }
     return id;
 }
