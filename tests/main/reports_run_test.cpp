@@ -364,7 +364,9 @@ TEST_F(Reports, MissingTemplateIsToldOnceAtTheEndAndTheRunGoesOn)
 // in the run's order, its pages before the failing one written, none after.
 TEST_F(Reports, PagesThatCannotBeWrittenAreToldInTheRunsOrder)
 {
-    const Images images({"1_2P__2.jpg", "2_2P__2.jpg", "3_2P_.jpg", "3_2P__2.jpg"});
+    // Other runs leave these names as images: they go first.
+    const Images images({"1_2P_.jpg", "1_2P__2.jpg", "2_2P_.jpg", "2_2P__2.jpg", "3_2P_.jpg",
+                         "3_2P__2.jpg"});
     // The first page of rows 1 and 2 cannot be written: a folder holds its name.
     const QDir folder(QCoreApplication::applicationDirPath());
     struct Taken {
