@@ -5,6 +5,7 @@
 #include "platform/chart.h"
 #include "platform/controls.h"
 #include "platform/report.h"
+#include "platform/report_jpeg_writer.h"
 #include "platform/stringgrid.h"
 #include "platform/ui.h"
 
@@ -416,7 +417,8 @@ public:
     void fillPileTable(); // StringGrid5 from tab_pali
     // The report of layout block `blocco` (1 to 14) for load-table row `riga`,
     // with its pages saved as JPEG images and, while MenuItem6 is checked,
-    // previewed. True when its pages were written.
+    // previewed. True when its pages were written (in a run: handed to the
+    // run's writer).
     bool produciRelazionePali(int blocco, int riga);
     struct PileCapReport {
         const char *component; // report component of the window
@@ -478,7 +480,10 @@ public:
 
     // Collects the reports of one run that could not be made and tells them
     // in one message when the run ends, however it ends; the run goes on
-    // with its next row after each.
+    // with its next row after each. While it lives, the run reads each
+    // template once, and the pages of its reports are painted and written on
+    // the machine's threads while the run computes the next rows; it waits
+    // for the last page before it tells what failed, in the run's order.
     class ReportFailures {
     public:
         explicit ReportFailures(TForm1 &form);
@@ -486,9 +491,23 @@ public:
         ReportFailures(const ReportFailures &) = delete;
         ReportFailures &operator=(const ReportFailures &) = delete;
 
+        // The report whose first image is `immagine` was not made, for `reason`.
+        void failed(const QString &immagine, const QString &reason);
+        // Starts writing the pages of the prepared `report` from `immagine`
+        // on; what fails is told in this place of the list.
+        void write(platform::Report &report, const QString &immagine);
+        void waitForPages();
+        platform::ReportTemplates templates;
+
     private:
+        struct Line {
+            QString image;  // the first image's file name
+            QString reason; // or, when empty, the writer's for `job`
+            int job = -1;
+        };
         TForm1 &m_form;
-        std::vector<QString> m_failures;
+        platform::ReportJpegWriter m_pages;
+        std::vector<Line> m_lines;
     };
 
     // Binds the load tables' handlers (again after a table is created anew).
@@ -541,10 +560,11 @@ private:
     void showConvention(platform::StatusBar &bar);
     // Loads `modello` into `report`, prepares it and writes its pages from
     // `immagine` on; what fails is added to the run's list. Shows the preview
-    // when `anteprima`. True when the pages were written.
+    // when `anteprima`. True when the pages were written, or, in a run,
+    // handed to the run's writer.
     bool produciRelazione(platform::Report &report, const QString &modello,
                           const QString &immagine, bool anteprima);
-    std::vector<QString> *m_reportFailures = nullptr; // of the run in progress
+    ReportFailures *m_reportRun = nullptr; // of the run in progress
     void showPopupMenu(platform::StringGrid *grid, const QPoint &pos);
     // The handlers both load tables have, each table its own set.
     struct LoadTableHandlers {

@@ -264,26 +264,35 @@ void TForm1::frUserDataset3CheckEOF(bool &eof)
 bool TForm1::produciRelazione(platform::Report &report, const QString &modello,
                               const QString &immagine, bool anteprima)
 {
-    // Each line names the report by its first image, which tells the row.
+    ReportFailures *const run = m_reportRun;
     const auto failed = [&](const QString &reason) {
-        if (m_reportFailures)
-            m_reportFailures->push_back(QFileInfo(immagine).fileName() + QStringLiteral(": ") + reason);
+        if (run)
+            run->failed(immagine, reason);
     };
     bool written = false;
-    if (!report.loadFromFile(modello)) {
+    if (!(run ? report.loadFromFile(modello, run->templates) : report.loadFromFile(modello))) {
         failed(report.errorString());
         return false;
     }
-    if (!report.prepare())
+    if (!report.prepare()) {
         failed(report.errorString());
-    else if (!report.exportJpeg(immagine))
-        failed(report.errorString());
-    else
+    } else if (run) {
+        run->write(report, immagine);
         written = true;
+    } else if (!report.exportJpeg(immagine)) {
+        failed(report.errorString());
+    } else {
+        written = true;
+    }
     // The preview prepares again, so it shows what the tables hold now; a
-    // report that cannot be prepared has nothing to show.
-    if (anteprima && report.prepare())
-        report.showPreparedReport(this);
+    // report that cannot be prepared has nothing to show. The pages so far
+    // are written first: the user may look for them while the preview is up.
+    if (anteprima) {
+        if (run)
+            run->waitForPages();
+        if (report.prepare())
+            report.showPreparedReport(this);
+    }
     return written;
 }
 
@@ -328,21 +337,45 @@ void TForm1::produciRelazioneSuperficiale(const QString &modello, const QString 
 
 TForm1::ReportFailures::ReportFailures(TForm1 &form) : m_form(form)
 {
-    m_form.m_reportFailures = &m_failures;
+    m_form.m_reportRun = this;
+}
+
+// Each line names the report by its first image, which tells the row.
+void TForm1::ReportFailures::failed(const QString &immagine, const QString &reason)
+{
+    m_lines.push_back({QFileInfo(immagine).fileName(), reason});
+}
+
+void TForm1::ReportFailures::write(platform::Report &report, const QString &immagine)
+{
+    m_lines.push_back({QFileInfo(immagine).fileName(), QString(), m_pages.add(report, immagine)});
+}
+
+void TForm1::ReportFailures::waitForPages()
+{
+    m_pages.wait();
 }
 
 TForm1::ReportFailures::~ReportFailures()
 {
-    m_form.m_reportFailures = nullptr;
-    if (m_failures.empty())
+    m_form.m_reportRun = nullptr;
+    // Simply waits: the progress bar stands at the run's end meanwhile.
+    m_pages.wait();
+    std::vector<QString> failures;
+    for (const Line &line : m_lines) {
+        const QString reason = line.job >= 0 ? m_pages.failure(line.job) : line.reason;
+        if (!reason.isEmpty())
+            failures.push_back(line.image + QStringLiteral(": ") + reason);
+    }
+    if (failures.empty())
         return;
     // A missing template fails every reported row alike: twenty lines tell it.
     constexpr std::size_t shown = 20;
     QString text = QStringLiteral("Alcune relazioni non sono state prodotte:");
-    for (std::size_t k = 0; k < std::min(shown, m_failures.size()); ++k)
-        text += QStringLiteral("\n") + m_failures[k];
-    if (m_failures.size() > shown)
-        text += QStringLiteral("\n... e altre %1.").arg(m_failures.size() - shown);
+    for (std::size_t k = 0; k < std::min(shown, failures.size()); ++k)
+        text += QStringLiteral("\n") + failures[k];
+    if (failures.size() > shown)
+        text += QStringLiteral("\n... e altre %1.").arg(failures.size() - shown);
     try {
         platform::ui().showMessage(text);
     } catch (...) {

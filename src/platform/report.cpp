@@ -53,10 +53,30 @@ bool Report::loadFromFile(const QString &fileName)
         d->error = *error;
         return false;
     }
-    d->tpl = std::move(tpl);
+    d->tpl = std::make_shared<const Template>(std::move(tpl));
     d->error.clear();
     return true;
 }
+
+bool Report::loadFromFile(const QString &fileName, ReportTemplates &templates)
+{
+    const QString key = QFileInfo(fileName).absoluteFilePath();
+    const auto found = templates.d->read.find(key);
+    if (found != templates.d->read.end()) {
+        d->tpl = found->second;
+        d->pages.clear();
+        d->error.clear();
+        return true;
+    }
+    if (!loadFromFile(fileName))
+        return false;
+    templates.d->read.emplace(key, d->tpl);
+    return true;
+}
+
+ReportTemplates::ReportTemplates() : d(std::make_unique<Private>()) {}
+
+ReportTemplates::~ReportTemplates() = default;
 
 bool Report::prepare()
 {

@@ -46,6 +46,25 @@ struct ImageExportFilter {
     QSizeF largestPage; // the largest prepared page at zoom 1, for the handler's checks
 };
 
+// Templates read once while this lives: a run that fills the same template
+// for many rows reads and parses its file once. A file changed meanwhile is
+// seen by the next ReportTemplates; a file that could not be read is tried
+// again at the next load.
+class ReportTemplates {
+public:
+    ReportTemplates();
+    ~ReportTemplates();
+    ReportTemplates(const ReportTemplates &) = delete;
+    ReportTemplates &operator=(const ReportTemplates &) = delete;
+
+private:
+    friend class Report;
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+class ReportJpegWriter;
+
 class Report {
 public:
     explicit Report(const QString &name = QString());
@@ -58,6 +77,9 @@ public:
     // Reads a template; false, with errorString(), when the file is missing,
     // unreadable or not a report template. Unknown objects and keys are skipped.
     bool loadFromFile(const QString &fileName);
+    // The same, with the template kept in `templates` and taken from there
+    // when they already hold the file.
+    bool loadFromFile(const QString &fileName, ReportTemplates &templates);
 
     // Fills the template into pages: every [name] of a memo is asked of
     // OnGetValue (starting from the empty text), OnEnterRect comes before each
@@ -100,6 +122,7 @@ public:
     void addDataset(ReportDataset *dataset);
 
 private:
+    friend class ReportJpegWriter;
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -4,6 +4,8 @@
 
 #include <QLineF>
 #include <QXmlStreamReader>
+#include <map>
+#include <memory>
 #include <optional>
 #include <variant>
 
@@ -116,6 +118,18 @@ inline QString noPagesText()
     return QStringLiteral("Nessuna pagina: la relazione non è stata preparata");
 }
 
+// How prepared pages go to JPEG images, as OnExportFilterSetup set it.
+struct JpegSettings {
+    double zoom = 1;
+    int quality = 75;
+    std::vector<QSize> sizes; // of each page's image, in pixels
+};
+
+// Asks `report`'s OnExportFilterSetup for the settings of `pages` and checks
+// them; on failure returns the Italian reason (the handler's own, when it throws).
+std::optional<QString> jpegSettings(Report &report, const std::vector<PreparedPage> &pages,
+                                    JpegSettings &out);
+
 // The largest rows a dataset may give before the engine stops it.
 inline constexpr int kMaxDatasetRows = 100000;
 // The largest side of an exported page image, in pixels.
@@ -127,10 +141,14 @@ namespace platform {
 
 struct Report::Private {
     QString name;
-    std::optional<report_detail::Template> tpl;
+    std::shared_ptr<const report_detail::Template> tpl; // shared with the run's ReportTemplates
     std::vector<report_detail::PreparedPage> pages;
     std::vector<ReportDataset *> datasets;
     QString error;
+};
+
+struct ReportTemplates::Private {
+    std::map<QString, std::shared_ptr<const report_detail::Template>> read; // by absolute path
 };
 
 } // namespace platform

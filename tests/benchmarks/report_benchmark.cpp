@@ -1,9 +1,13 @@
 // Times the JPEG export of a one-page A4 report (four dozen memos, a picture
 // at printer resolution) at zoom 4, against QImageWriter alone encoding the
-// same page image at the same quality. Usage: report_benchmark [runs] [folder]
-// (the folder keeps the images for a look; a temporary one otherwise).
+// same page image at the same quality. Then 100 such pages (50 reports of two
+// pages, as a run writes them) through ReportJpegWriter, beside exportJpeg
+// one report after another and a bare paint and encode of as many pages on
+// one thread. Usage: report_benchmark [runs] [folder] (the folder keeps the
+// images for a look; a temporary one otherwise).
 #include "platform/guard.h"
 #include "platform/report.h"
+#include "platform/report_jpeg_writer.h"
 #include "../support/benchmark_app.h"
 
 #include <QDir>
@@ -36,7 +40,8 @@ QString memo(int left, int top, int width, const QString &text, const QString &e
         .arg(extra, text);
 }
 
-QString templateText()
+// `pages` pages of the same bands.
+QString templateText(int pages = 1)
 {
     QString title =
         memo(0, 0, 718, QStringLiteral("VERIFICA PLINTO SU PALI - combinazione [combo]"),
@@ -59,13 +64,19 @@ QString templateText()
                  QStringLiteral("Le verifiche sono condotte secondo EC2 con i coefficienti "
                                 "parziali della combinazione [combo]; i valori sono in kN e kNm."),
                  QStringLiteral("WordWrap=\"1\" Align=\"Justify\""), 40);
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CONFIG><LazReport><Page>\n"
-                          "<Band Type=\"PageHeader\" Height=\"30\">%1</Band>\n"
-                          "<Band Type=\"ReportTitle\" Height=\"700\">%2%3</Band>\n"
-                          "<Band Type=\"PageFooter\" Height=\"20\">%4</Band>\n"
-                          "</Page></LazReport></CONFIG>\n")
-        .arg(memo(0, 0, 718, QStringLiteral("Varnok - relazione di calcolo")), title, body,
-             memo(0, 0, 718, QStringLiteral("Pagina 1"), QStringLiteral("Align=\"Right\"")));
+    QString text;
+    for (int p = 1; p <= pages; ++p)
+        text += QStringLiteral("<Page>\n"
+                               "<Band Type=\"PageHeader\" Height=\"30\">%1</Band>\n"
+                               "<Band Type=\"ReportTitle\" Height=\"700\">%2%3</Band>\n"
+                               "<Band Type=\"PageFooter\" Height=\"20\">%4</Band>\n"
+                               "</Page>\n")
+                    .arg(memo(0, 0, 718, QStringLiteral("Varnok - relazione di calcolo")), title,
+                         body,
+                         memo(0, 0, 718, QStringLiteral("Pagina %1").arg(p),
+                              QStringLiteral("Align=\"Right\"")));
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CONFIG><LazReport>\n") +
+           text + QStringLiteral("</LazReport></CONFIG>\n");
 }
 
 // A pile-cap plan drawn at 600 dpi for a 400 x 300 view (scale 6.25).
@@ -174,5 +185,89 @@ int main(int argc, char **argv)
     std::printf("exportJpeg (paint + encode + write)          %8.2f ms\n", exportMs);
     std::printf("QImageWriter alone (encode + write)          %8.2f ms\n", encodeMs);
     std::printf("ratio                                        %8.2f\n", exportMs / encodeMs);
-    return 0;
+
+    // --- 100 pages, as a run writes them ---
+    constexpr int reports = 50;
+    const QString twoPages = folder + QStringLiteral("/benchmark2.lrf");
+    {
+        QFile file(twoPages);
+        if (!file.open(QIODevice::WriteOnly))
+            return 1;
+        file.write(templateText(2).toUtf8());
+    }
+    if (!report.loadFromFile(twoPages) || !report.prepare() || report.pageCount() != 2) {
+        std::fprintf(stderr, "%s\n", qPrintable(report.errorString()));
+        return 1;
+    }
+    const int pages = reports * report.pageCount();
+    const auto name = [&folder](const char *kind, int k) {
+        return folder + QStringLiteral("/%1_%2_16P_.jpg").arg(QLatin1String(kind)).arg(k);
+    };
+    std::vector<double> bareTimes, serialTimes, writerTimes;
+    for (int run = 0; run < runs; ++run) {
+        // Bare: one thread paints each page on a page image whitened anew and encodes it.
+        timer.restart();
+        for (int k = 0; k < pages; ++k) {
+            page.fill(Qt::white);
+            {
+                QPainter painter(&page);
+                painter.scale(kZoom, kZoom);
+                report.paintPage(painter, k % 2);
+            }
+            QImageWriter writer(name("bare", k), "jpeg");
+            writer.setQuality(kQuality);
+            if (!writer.write(page))
+                return 1;
+        }
+        bareTimes.push_back(double(timer.nsecsElapsed()) / 1e6);
+
+        // One report after another, as runs wrote them before the writer.
+        timer.restart();
+        for (int k = 0; k < reports; ++k) {
+            if (!report.prepare() || !report.exportJpeg(name("serial", k)))
+                return 1;
+        }
+        serialTimes.push_back(double(timer.nsecsElapsed()) / 1e6);
+
+        // The writer, threads and page images included, as a run uses it.
+        timer.restart();
+        {
+            platform::ReportJpegWriter writer;
+            std::vector<int> jobs;
+            for (int k = 0; k < reports; ++k) {
+                if (!report.prepare())
+                    return 1;
+                jobs.push_back(writer.add(report, name("pool", k)));
+            }
+            writer.wait();
+            for (int job : jobs)
+                if (!writer.failure(job).isEmpty()) {
+                    std::fprintf(stderr, "%s\n", qPrintable(writer.failure(job)));
+                    return 1;
+                }
+        }
+        writerTimes.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    // The writer's pages are the serial ones, byte for byte.
+    for (int k = 0; k < reports; ++k)
+        for (int p = 1; p <= 2; ++p) {
+            const auto bytes = [p](const QString &first) {
+                QFile file(p == 1 ? first : first.left(first.size() - 4) + QStringLiteral("_2.jpg"));
+                return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            };
+            if (bytes(name("pool", k)).isEmpty() || bytes(name("pool", k)) != bytes(name("serial", k))) {
+                std::fprintf(stderr, "report %d page %d differs\n", k, p);
+                return 1;
+            }
+        }
+    const double bare = bench::median(bareTimes), serial = bench::median(serialTimes),
+                 pool = bench::median(writerTimes);
+    std::printf("\n%d pages %d x %d at zoom %g, quality %d, median of %d runs, %d threads\n", pages,
+                size.width(), size.height(), kZoom, kQuality, runs, QThread::idealThreadCount());
+    std::printf("bare paint + encode, one thread              %8.0f ms\n", bare);
+    std::printf("exportJpeg, one report after another         %8.0f ms  (%.2f of bare)\n", serial,
+                serial / bare);
+    std::printf("ReportJpegWriter                             %8.0f ms  (%.2f of bare, target 0.40)\n",
+                pool, pool / bare);
+    return pool <= 0.4 * bare ? 0 : 2;
 }

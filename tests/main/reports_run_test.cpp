@@ -360,6 +360,85 @@ TEST_F(Reports, MissingTemplateIsToldOnceAtTheEndAndTheRunGoesOn)
     EXPECT_FALSE(form.Ed_maxP->text().isEmpty());
 }
 
+// Pages that cannot be written while the run goes on: each report's reason
+// in the run's order, its pages before the failing one written, none after.
+TEST_F(Reports, PagesThatCannotBeWrittenAreToldInTheRunsOrder)
+{
+    // Other runs leave these names as images: they go first.
+    const Images images({"1_2P_.jpg", "1_2P__2.jpg", "2_2P_.jpg", "2_2P__2.jpg", "3_2P_.jpg",
+                         "3_2P__2.jpg"});
+    // The first page of rows 1 and 2 cannot be written: a folder holds its name.
+    const QDir folder(QCoreApplication::applicationDirPath());
+    struct Taken {
+        QDir folder;
+        QStringList names;
+        ~Taken()
+        {
+            for (const QString &n : names)
+                folder.rmdir(n);
+        }
+    } taken{folder, {"1_2P_.jpg", "2_2P_.jpg"}};
+    for (const QString &n : taken.names)
+        ASSERT_TRUE(folder.mkdir(n)) << n.toStdString();
+    form.Cb_num_pali->setText("2");
+    pileCapRows({{"1", "A", "", "", "1000", "", "", "SLU", "0.8"},
+                 {"1", "B", "", "", "1200", "", "", "SLU", "0.8"},
+                 {"1", "C", "", "", "1400", "", "", "SLU", "0.8"}});
+
+    form.Button1->click();
+
+    const QStringList shown = messages();
+    ASSERT_EQ(shown.size(), 1) << shown.join('\n').toStdString();
+    const QString reason = QStringLiteral(": Impossibile scrivere la pagina 1 in %1: Cannot open "
+                                          "device for writing: Is a directory");
+    EXPECT_EQ(shown[0], "Alcune relazioni non sono state prodotte:\n1_2P_.jpg" +
+                            reason.arg(image("1_2P_.jpg")) + "\n2_2P_.jpg" +
+                            reason.arg(image("2_2P_.jpg")));
+    ASSERT_EQ(form.frReport2.pageCount(), 2);
+    EXPECT_FALSE(QFile::exists(image("1_2P__2.jpg")));
+    EXPECT_FALSE(QFile::exists(image("2_2P__2.jpg")));
+    EXPECT_EQ(jpegSize(image("3_2P__2.jpg")), a4AtZoom2);
+}
+
+// A run reads each template once: a template changed while the run goes on
+// changes the reports of the next run, not those of this one.
+TEST_F(Reports, TemplateChangedDuringARunIsReadByTheNextRun)
+{
+    const Images images({"1_2P_.jpg", "1_2P__2.jpg", "1_2P__3.jpg", "2_2P_.jpg", "2_2P__2.jpg",
+                         "2_2P__3.jpg"});
+    QTemporaryDir working;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VARNOK_TEMPLATES_DIR "/due_pali.lrf"),
+                            working.filePath("due_pali.lrf")));
+    ASSERT_TRUE(QDir::setCurrent(working.path()));
+    const auto answer = form.frReport2.OnGetValue;
+    bool broken = false;
+    form.frReport2.OnGetValue = [&](const QString &name, QString &value) {
+        answer(name, value);
+        if (broken)
+            return;
+        QFile file(working.filePath("due_pali.lrf"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<CONFIG><LazReport>"); // no longer a template
+        broken = true;
+    };
+    form.Cb_num_pali->setText("2");
+    pileCapRows({{"1", "A", "", "", "1000", "", "", "SLU", "0.8"},
+                 {"1", "B", "", "", "1200", "", "", "SLU", "0.8"}});
+
+    form.Button1->click();
+
+    ASSERT_TRUE(broken);
+    EXPECT_TRUE(messages().isEmpty()) << messages().join('\n').toStdString();
+    EXPECT_EQ(jpegSize(image("2_2P_.jpg")), a4AtZoom2);
+
+    form.Button1->click();
+
+    const QStringList shown = messages();
+    ASSERT_EQ(shown.size(), 1) << shown.join('\n').toStdString();
+    EXPECT_TRUE(shown[0].contains("1_2P_.jpg: Modello non leggibile: due_pali.lrf"))
+        << shown[0].toStdString();
+}
+
 // The ends of both ranges are accepted from the dialog as they stand.
 TEST_F(Reports, ExportSettingsAtTheEndsOfTheirRangesWriteThePages)
 {

@@ -864,6 +864,53 @@ TEST_F(ReportTest, MissingAndMalformedTemplatesFailToLoad)
     EXPECT_FALSE(report.prepare());
 }
 
+// A run reads each template once: what the file says at its first load is
+// what every report of the run fills, and the next run reads the file again.
+// A file that could not be read is tried again.
+TEST_F(ReportTest, TemplatesAreReadOnceWhileTheyAreKept)
+{
+    const auto titled = [](const QString &title) {
+        return lrf(QStringLiteral("<Page><Band Type=\"ReportTitle\" Height=\"40\"><Memo Left=\"0\" "
+                                  "Top=\"0\" Width=\"300\" Height=\"20\"><Text>%1</Text></Memo>"
+                                  "</Band></Page>")
+                       .arg(title));
+    };
+    const QString name = write("due_pali.lrf", titled("prima"));
+    const QString missing = path("manca.lrf");
+    Report first, second;
+    {
+        platform::ReportTemplates run;
+        ASSERT_TRUE(first.loadFromFile(name, run));
+        write("due_pali.lrf", titled("dopo"));
+        ASSERT_TRUE(second.loadFromFile(name, run)); // another report, the same run
+        for (Report *r : {&first, &second}) {
+            ASSERT_TRUE(r->prepare());
+            EXPECT_EQ(allTexts(*r), QStringList({"prima"}));
+        }
+        // The same file by another path is the same template.
+        struct Back {
+            QString folder = QDir::currentPath();
+            ~Back() { QDir::setCurrent(folder); }
+        } back;
+        ASSERT_TRUE(QDir::setCurrent(dir.path()));
+        ASSERT_TRUE(second.loadFromFile("due_pali.lrf", run));
+        ASSERT_TRUE(second.prepare());
+        EXPECT_EQ(allTexts(second), QStringList({"prima"}));
+
+        EXPECT_FALSE(first.loadFromFile(missing, run));
+        EXPECT_EQ(first.errorString(), "Modello non trovato: " + missing);
+        EXPECT_FALSE(first.prepare()); // not the template before it
+        write("manca.lrf", titled("trovato"));
+        ASSERT_TRUE(first.loadFromFile(missing, run));
+        ASSERT_TRUE(first.prepare());
+        EXPECT_EQ(allTexts(first), QStringList({"trovato"}));
+    }
+    platform::ReportTemplates next;
+    ASSERT_TRUE(first.loadFromFile(name, next));
+    ASSERT_TRUE(first.prepare());
+    EXPECT_EQ(allTexts(first), QStringList({"dopo"}));
+}
+
 TEST_F(ReportTest, HandlerFailingInGetValueFailsPrepare)
 {
     Report report;

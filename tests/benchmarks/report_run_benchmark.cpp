@@ -1,0 +1,78 @@
+// Times "CALCOLA" on the page "SU PALI" for 50 combinations of a 16-pile cap,
+// every one marked for the report, at JPEG zoom 4: 50 reports of two pages
+// each, in the shown main window, with the templates of the program.
+// Usage: report_run_benchmark [runs] (run in the folder of the templates).
+#include "main/program.h"
+#include "main/unit1.h"
+#include "main/unit10.h"
+#include "platform/core/numbers.h"
+#include "platform/guard.h"
+#include "../support/benchmark_app.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QThread>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+int main(int argc, char **argv)
+{
+    bench::offscreenUnlessSet();
+    platform::Application app(argc, argv);
+    platform::setFormatSettings('.', ',');
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    constexpr int rows = 50;
+    if (!QFileInfo::exists(QStringLiteral("sedici_pali.lrf"))) {
+        std::fprintf(stderr, "run in the folder of the templates\n");
+        return 1;
+    }
+
+    Session session;
+    TForm1 *form = session.windows().Form1;
+    form->show();
+    form->PageControl1->setCurrentWidget(form->TabSheet1);
+    session.windows().Form10->Ed_res_jpeg->setText(QStringLiteral("4"));
+    form->Cb_num_pali->setText(QStringLiteral("16"));
+    form->Ed_Lpalo->setText(QStringLiteral("12"));
+    form->CB_selezione->setChecked(true);
+    form->CB_relazione->setChecked(true);
+    form->Ed_num_comb->setText(QString::number(rows));
+    form->Ed_num_combEditingDone(form->Ed_num_comb);
+    platform::StringGrid *grid = form->StringGrid1;
+    for (int r = 1; r <= rows; ++r) {
+        const int v = (r * 7919) % 2001 - 1000;
+        grid->setCell(1, r, QStringLiteral("1"));
+        grid->setCell(2, r, QStringLiteral("C%1").arg(r));
+        grid->setCell(5, r, QString::number(3000 + v));
+        grid->setCell(6, r, QString::number(v / 2));
+        grid->setCell(7, r, QString::number(-v / 3));
+        grid->setCell(8, r, r % 2 ? QStringLiteral("SLU") : QStringLiteral("SLV"));
+        grid->setCell(9, r, QStringLiteral("1.2"));
+    }
+    QCoreApplication::processEvents();
+
+    const QDir folder(QCoreApplication::applicationDirPath());
+    std::vector<double> times;
+    for (int k = 0; k < runs; ++k) {
+        QElapsedTimer timer;
+        timer.start();
+        form->Button1->click();
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        QCoreApplication::processEvents();
+    }
+    int pages = 0;
+    for (int r = 1; r <= rows; ++r)
+        for (int p = 1; p <= 9; ++p) {
+            const QString name = folder.filePath(p == 1 ? QStringLiteral("%1_16P_.jpg").arg(r)
+                                                        : QStringLiteral("%1_16P__%2.jpg").arg(r).arg(p));
+            if (QFile::remove(name))
+                ++pages;
+        }
+    std::printf("CALCOLA, %d reported rows of a 16-pile cap at zoom 4 (%d pages): median %.0f ms "
+                "of %d runs, %d threads\n",
+                rows, pages, bench::median(times), runs, QThread::idealThreadCount());
+    return pages == 2 * rows ? 0 : 1;
+}
