@@ -6,7 +6,9 @@
 #include "platform/stringgrid.h"
 
 #include <QSignalBlocker>
+#include <cstring>
 #include <optional>
+#include <utility>
 
 namespace platform {
 
@@ -46,6 +48,36 @@ std::string_view utf8(const QString &text, std::string &buffer)
         buffer[i] = char(units[i]);
     }
     return buffer;
+}
+
+bool isAscii(const QString &text)
+{
+    const char16_t *units = reinterpret_cast<const char16_t *>(text.utf16());
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (units[i] >= 0x80)
+            return false;
+    return true;
+}
+
+std::size_t utf8Size(const QString &text)
+{
+    return isAscii(text) ? std::size_t(text.size()) : std::size_t(text.toUtf8().size());
+}
+
+// A text's head and UTF-8 bytes at `to`, as RecordWriter::text writes them.
+char *putText(char *to, const QString &text)
+{
+    if (isAscii(text)) {
+        to = RecordWriter::putTextHead(to, std::size_t(text.size()));
+        const char16_t *units = reinterpret_cast<const char16_t *>(text.utf16());
+        for (qsizetype i = 0; i < text.size(); ++i)
+            *to++ = char(units[i]);
+        return to;
+    }
+    const QByteArray bytes = text.toUtf8();
+    to = RecordWriter::putTextHead(to, std::size_t(bytes.size()));
+    std::memcpy(to, bytes.constData(), std::size_t(bytes.size()));
+    return to + bytes.size();
 }
 
 class ControlWriter {
@@ -113,26 +145,48 @@ public:
 
     // The non-empty cells, column by column: their count, then column, row
     // and text of each. A defined column's title row is its title, kept in
-    // Columns.
+    // Columns. The grid keeps its cells in rows, so they are read row by
+    // row: once to measure each column's bytes, once to put each cell in its
+    // column's place.
     void cells(const StringGrid &grid)
     {
         const bool defined = !grid.columns().empty();
-        const auto firstRow = [defined](int col) { return (defined && col > 0) ? 1 : 0; };
+        const int cols = grid.colCount();
+        const int rows = grid.rowCount();
+        // Row 0 of a defined column is its title.
+        const auto written = [defined](int col, int row) {
+            return row > 0 || col == 0 || !defined;
+        };
+        std::vector<std::size_t> columnBytes(std::size_t(cols), 0);
         std::int64_t count = 0;
-        for (int col = 0; col < grid.colCount(); ++col)
-            for (int row = firstRow(col); row < grid.rowCount(); ++row)
-                count += grid.cellRef(col, row).isEmpty() ? 0 : 1;
+        for (int row = 0; row < rows; ++row)
+            for (int col = 0; col < cols; ++col) {
+                const QString &cell = grid.cellRef(col, row);
+                if (cell.isEmpty() || !written(col, row))
+                    continue;
+                ++count;
+                columnBytes[std::size_t(col)] += RecordWriter::integerSize(col)
+                                                 + RecordWriter::integerSize(row)
+                                                 + w.textSize(utf8Size(cell));
+            }
         w.property("Cells");
         w.beginList();
         w.integer(count);
-        for (int col = 0; col < grid.colCount(); ++col)
-            for (int row = firstRow(col); row < grid.rowCount(); ++row) {
+        std::size_t total = 0;
+        for (std::size_t &bytes : columnBytes)
+            total += std::exchange(bytes, total); // now where each column starts
+        const std::size_t start = w.reserve(total);
+        for (int row = 0; row < rows; ++row)
+            for (int col = 0; col < cols; ++col) {
                 const QString &cell = grid.cellRef(col, row);
-                if (cell.isEmpty())
+                if (cell.isEmpty() || !written(col, row))
                     continue;
-                w.integer(col);
-                w.integer(row);
-                w.text(utf8(cell, m_buffer));
+                std::size_t &at = columnBytes[std::size_t(col)];
+                char *const first = w.at(start + at);
+                char *to = RecordWriter::putInteger(first, col);
+                to = RecordWriter::putInteger(to, row);
+                to = putText(to, cell);
+                at += std::size_t(to - first);
             }
         w.endList();
     }
@@ -254,8 +308,8 @@ GridShape gridShape(const RecordView &record, const Properties &p)
     return shape;
 }
 
-// Walks the cells of a checked shape, giving each to `cell` (col, row, text)
-// while they are sound; a wrong count or a cell outside the grid is refused
+// Walks the cells of a checked shape, giving each to `cell` (col, row, text,
+// the cell's offset in the list) while they are sound; a wrong count or a cell outside the grid is refused
 // once the walk is over, the count first.
 template <class Cell>
 void walkCells(const RecordView &record, const GridShape &shape, const ValueView &cells,
@@ -285,7 +339,7 @@ void walkCells(const RecordView &record, const GridShape &shape, const ValueView
             || row.integer() < 0 || col.integer() >= shape.cols || row.integer() >= shape.rows)
             outside = items / 3;
         else
-            cell(int(col.integer()), int(row.integer()), text);
+            cell(int(col.integer()), int(row.integer()), text, col.offset());
     }
     if (n * 3 + 1 != items)
         refuse(record,
@@ -326,6 +380,63 @@ std::vector<GridColumn> columnsOf(const ValueView &columns)
     return out;
 }
 
+// Fills the grid with checked cells. The grid keeps its cells in rows, the
+// file in columns: cells in the file's usual order (each column in one run,
+// its rows rising) are filled row by row, read from one place in the file
+// per column; any other order is filled as it comes.
+void fillCells(StringGrid &grid, const RecordView &record, const GridShape &shape,
+               const ValueView &cells)
+{
+    struct Run {
+        std::size_t at; // the column's next cell
+        int col;
+        int row;
+    };
+    std::vector<Run> runs;
+    bool usual = true;
+    walkCells(record, shape, cells, [&](int col, int row, const ValueView &, std::size_t at) {
+        if (!usual)
+            return;
+        if (runs.empty() || col > runs.back().col)
+            runs.push_back({at, col, row});
+        else
+            usual = col == runs.back().col && row > runs.back().row;
+        if (usual)
+            runs.back().row = row;
+    });
+    std::string scratch;
+    if (!usual) {
+        walkCells(record, shape, cells,
+                  [&](int col, int row, const ValueView &text, std::size_t) {
+                      grid.setCell(col, row, q(text.utf8(scratch)));
+                  });
+        return;
+    }
+    const ListCursor list = cells.items();
+    for (Run &run : runs) { // back to each column's first cell
+        ListCursor first = list.from(run.at);
+        first.next();
+        first.next();
+        run.row = int(first.value().integer());
+    }
+    for (int row = 0; row < shape.rows; ++row)
+        for (Run &run : runs) {
+            if (run.row != row)
+                continue;
+            ListCursor cell = list.from(run.at);
+            cell.next();
+            cell.next();
+            cell.next();
+            grid.setCell(run.col, row, q(cell.value().utf8(scratch)));
+            run.row = -1;
+            if (cell.next() && cell.value().integer() == run.col) {
+                run.at = cell.value().offset();
+                cell.next();
+                run.row = int(cell.value().integer());
+            }
+        }
+}
+
 void applyGrid(StringGrid &grid, const RecordView &record, const Properties &p)
 {
     const GridShape shape = gridShape(record, p);
@@ -343,12 +454,8 @@ void applyGrid(StringGrid &grid, const RecordView &record, const Properties &p)
         if (!shape.defined || col == 0)
             grid.setCell(col, 0, QString());
     grid.setRowCount(shape.rows);
-    if (p.cells) {
-        std::string scratch;
-        walkCells(record, shape, *p.cells, [&](int col, int row, const ValueView &text) {
-            grid.setCell(col, row, q(text.utf8(scratch)));
-        });
-    }
+    if (p.cells)
+        fillCells(grid, record, shape, *p.cells);
     applyShown(grid, p);
 }
 
@@ -450,7 +557,8 @@ void checkRecord(const QObject &control, const RecordView &record)
     if (qobject_cast<const StringGrid *>(&control)) {
         const GridShape shape = gridShape(record, p);
         if (p.cells)
-            walkCells(record, shape, *p.cells, [](int, int, const ValueView &) {});
+            walkCells(record, shape, *p.cells,
+                      [](int, int, const ValueView &, std::size_t) {});
     }
 }
 
