@@ -6,6 +6,7 @@
 #include "platform/stringgrid.h"
 
 #include <QSignalBlocker>
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -324,22 +325,25 @@ void walkCells(const RecordView &record, const GridShape &shape, const ValueView
                QStringLiteral("le celle dichiarate (%1) non corrispondono alla griglia").arg(n));
     std::int64_t items = 1;
     std::int64_t outside = 0; // the first cell outside, from 1
-    for (;;) {
-        ValueView triple[3];
-        int got = 0;
-        while (got < 3 && list.next())
-            triple[got++] = list.value();
-        items += got;
-        if (got < 3)
+    const auto integerOf = [](const ValueView &v) { return isInteger(v) ? v.integer() : -1; };
+    while (list.next()) {
+        ++items;
+        const std::int64_t col = integerOf(list.value());
+        const std::size_t at = list.value().offset();
+        if (!list.next())
             break;
-        const ValueView &col = triple[0], &row = triple[1], &text = triple[2];
+        ++items;
+        const std::int64_t row = integerOf(list.value());
+        if (!list.next())
+            break;
+        ++items;
         if (outside != 0)
             continue;
-        if (!isInteger(col) || !isInteger(row) || !isText(text) || col.integer() < 0
-            || row.integer() < 0 || col.integer() >= shape.cols || row.integer() >= shape.rows)
+        const ValueView &text = list.value();
+        if (col < 0 || row < 0 || col >= shape.cols || row >= shape.rows || !isText(text))
             outside = items / 3;
         else
-            cell(int(col.integer()), int(row.integer()), text, col.offset());
+            cell(int(col), int(row), text, at);
     }
     if (n * 3 + 1 != items)
         refuse(record,
@@ -380,30 +384,36 @@ std::vector<GridColumn> columnsOf(const ValueView &columns)
     return out;
 }
 
+// Where each column's cells start, while they come in the usual order.
+void findColumns(CheckedRecord &checked, const GridShape &shape, const ValueView &cells)
+{
+    std::vector<CellRun> &runs = checked.columns;
+    bool &usual = checked.cellsInColumns;
+    walkCells(checked.view, shape, cells,
+              [&](int col, int row, const ValueView &, std::size_t at) {
+                  if (!usual)
+                      return;
+                  if (runs.empty() || col > runs.back().col)
+                      runs.push_back({at, col, row});
+                  else
+                      usual = col == runs.back().col && row > runs.back().row;
+                  if (usual)
+                      runs.back().row = row;
+              });
+    if (!usual)
+        runs.clear();
+}
+
 // Fills the grid with checked cells. The grid keeps its cells in rows, the
-// file in columns: cells in the file's usual order (each column in one run,
-// its rows rising) are filled row by row, read from one place in the file
-// per column; any other order is filled as it comes.
-void fillCells(StringGrid &grid, const RecordView &record, const GridShape &shape,
+// file in columns: cells in the file's usual order are filled a block of
+// rows at a time, read from one place in the file per column; any other
+// order is filled as it comes.
+void fillCells(StringGrid &grid, const CheckedRecord &checked, const GridShape &shape,
                const ValueView &cells)
 {
-    struct Run {
-        std::size_t at; // the column's next cell
-        int col;
-        int row;
-    };
-    std::vector<Run> runs;
-    bool usual = true;
-    walkCells(record, shape, cells, [&](int col, int row, const ValueView &, std::size_t at) {
-        if (!usual)
-            return;
-        if (runs.empty() || col > runs.back().col)
-            runs.push_back({at, col, row});
-        else
-            usual = col == runs.back().col && row > runs.back().row;
-        if (usual)
-            runs.back().row = row;
-    });
+    const RecordView &record = checked.view;
+    const bool usual = checked.cellsInColumns;
+    std::vector<CellRun> runs = checked.columns;
     std::string scratch;
     if (!usual) {
         walkCells(record, shape, cells,
@@ -413,32 +423,40 @@ void fillCells(StringGrid &grid, const RecordView &record, const GridShape &shap
         return;
     }
     const ListCursor list = cells.items();
-    for (Run &run : runs) { // back to each column's first cell
+    for (CellRun &run : runs) { // back to each column's first cell
         ListCursor first = list.from(run.at);
         first.next();
         first.next();
         run.row = int(first.value().integer());
     }
-    for (int row = 0; row < shape.rows; ++row)
-        for (Run &run : runs) {
-            if (run.row != row)
+    // A block of rows at a time, each column's cells in it read in one run:
+    // long reads in the file, writes to rows that stay in the cache.
+    constexpr int blockRows = 4096;
+    for (int first = 0; first < shape.rows; first += blockRows) {
+        const int end = std::min(shape.rows, first + blockRows);
+        for (CellRun &run : runs) {
+            if (run.row < first || run.row >= end)
                 continue;
             ListCursor cell = list.from(run.at);
-            cell.next();
-            cell.next();
-            cell.next();
-            grid.setCell(run.col, row, q(cell.value().utf8(scratch)));
-            run.row = -1;
-            if (cell.next() && cell.value().integer() == run.col) {
-                run.at = cell.value().offset();
+            cell.next(); // the column
+            cell.next(); // the row
+            while (run.row >= first && run.row < end) {
                 cell.next();
-                run.row = int(cell.value().integer());
+                grid.setCell(run.col, run.row, q(cell.value().utf8(scratch)));
+                run.row = -1;
+                if (cell.next() && cell.value().integer() == run.col) {
+                    run.at = cell.value().offset();
+                    cell.next();
+                    run.row = int(cell.value().integer());
+                }
             }
         }
+    }
 }
 
-void applyGrid(StringGrid &grid, const RecordView &record, const Properties &p)
+void applyGrid(StringGrid &grid, const CheckedRecord &checked, const Properties &p)
 {
+    const RecordView &record = checked.view;
     const GridShape shape = gridShape(record, p);
     const GridUpdate batch(&grid);
     // Emptied first, so nothing of the grid's earlier content survives.
@@ -455,7 +473,7 @@ void applyGrid(StringGrid &grid, const RecordView &record, const Properties &p)
             grid.setCell(col, 0, QString());
     grid.setRowCount(shape.rows);
     if (p.cells)
-        fillCells(grid, record, shape, *p.cells);
+        fillCells(grid, checked, shape, *p.cells);
     applyShown(grid, p);
 }
 
@@ -540,8 +558,9 @@ stream::Component recordOf(const QObject &control)
     return stream::readRecord(bytes, offset);
 }
 
-void checkRecord(const QObject &control, const RecordView &record)
+CheckedRecord checkRecord(const QObject &control, const RecordView &record)
 {
+    CheckedRecord checked{record, true, {}};
     const QString className = recordClassName(control);
     if (q(record.className) != className || q(record.name) != control.objectName())
         throw Error(QStringLiteral("atteso %1 (%2), trovato %3 (%4)")
@@ -557,17 +576,29 @@ void checkRecord(const QObject &control, const RecordView &record)
     if (qobject_cast<const StringGrid *>(&control)) {
         const GridShape shape = gridShape(record, p);
         if (p.cells)
-            walkCells(record, shape, *p.cells,
-                      [](int, int, const ValueView &, std::size_t) {});
+            findColumns(checked, shape, *p.cells);
     }
+    return checked;
 }
 
 void applyRecord(QObject &control, const RecordView &record)
 {
+    CheckedRecord checked{record, true, {}};
+    if (qobject_cast<StringGrid *>(&control)) {
+        const Properties p(record);
+        if (p.cells)
+            findColumns(checked, gridShape(record, p), *p.cells);
+    }
+    applyRecord(control, checked);
+}
+
+void applyRecord(QObject &control, const CheckedRecord &checked)
+{
+    const RecordView &record = checked.view;
     const QSignalBlocker quiet(&control);
     const Properties p(record);
     if (auto *grid = qobject_cast<StringGrid *>(&control)) {
-        applyGrid(*grid, record, p);
+        applyGrid(*grid, checked, p);
     } else if (auto *combo = qobject_cast<ComboBox *>(&control)) {
         const std::optional<ValueView> &index = p.itemIndex;
         if (index && index->integer() >= 0 && index->integer() < combo->count())

@@ -97,9 +97,14 @@ const QString &StringGrid::cellRef(int col, int row) const
 
 void StringGrid::setCell(int col, int row, const QString &text)
 {
+    setCell(col, row, QString(text));
+}
+
+void StringGrid::setCell(int col, int row, QString &&text)
+{
     checkCell(col, row);
     // Hidden or locked grids are painted afresh later: no signal per cell.
-    m_model->set(col, row, text, d->updateLock == 0 && isVisible());
+    m_model->set(col, row, std::move(text), d->updateLock == 0 && isVisible());
     if (row == 0 && col == 0 && d->corner)
         d->corner->update();
 }

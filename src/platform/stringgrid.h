@@ -68,6 +68,7 @@ public:
     // grid changes.
     const QString &cellRef(int col, int row) const;
     void setCell(int col, int row, const QString &text);
+    void setCell(int col, int row, QString &&text); // the text moves in, uncopied
     int rowCount() const;
     int colCount() const;
     // Growing adds empty cells, shrinking drops them. A count below 1 is

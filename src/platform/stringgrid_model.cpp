@@ -24,12 +24,17 @@ void StringGridModel::notifyCell(int col, int row)
 
 void StringGridModel::set(int col, int row, const QString &text, bool notify)
 {
+    set(col, row, QString(text), notify);
+}
+
+void StringGridModel::set(int col, int row, QString &&text, bool notify)
+{
     QString &cell = m_cells[size_t(row)][size_t(col)];
     if (cell == text)
         return;
-    cell = text;
+    cell = std::move(text);
     if (row == 0 && col >= 1 && size_t(col - 1) < columns.size())
-        columns[size_t(col - 1)].title = text;
+        columns[size_t(col - 1)].title = cell;
     if (notify)
         notifyCell(col, row);
 }

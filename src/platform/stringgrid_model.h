@@ -25,6 +25,7 @@ public:
     const QString &at(int col, int row) const { return m_cells[size_t(row)][size_t(col)]; }
     // Writes a cell; `notify` tells the views (left out in bulk fills).
     void set(int col, int row, const QString &text, bool notify);
+    void set(int col, int row, QString &&text, bool notify);
     void setGridRows(int rows);
     void setGridCols(int cols);
     void insertGridRow(int index);

@@ -205,14 +205,11 @@ public:
             return;
         case TypeCode::List:
             enter(depth, start);
-            for (std::uint8_t t; (t = peek()) != 0;) {
-                const std::size_t n =
-                    t <= kLastCode ? detail::scalarSize(m_bytes, m_pos, static_cast<TypeCode>(t))
-                                   : 0;
-                if (n != 0)
-                    m_pos += 1 + n;
-                else
-                    value(depth + 1);
+            for (;;) {
+                skipScalars();
+                if (peek() == 0)
+                    break;
+                value(depth + 1);
             }
             ++m_pos;
             return;
@@ -225,6 +222,42 @@ public:
             ++m_pos;
             return;
         }
+    }
+
+    // Steps over the integers and short strings that follow, the bulk of a
+    // grid's cells, up to anything else or a value cut short.
+    void skipScalars()
+    {
+        const char *const first = m_bytes.data();
+        const char *p = first + m_pos;
+        const char *const end = first + m_bytes.size();
+        for (;;) {
+            const std::ptrdiff_t left = end - p;
+            if (left < 2)
+                break;
+            std::ptrdiff_t size;
+            switch (static_cast<TypeCode>(*p)) {
+            case TypeCode::Int8:
+                size = 2;
+                break;
+            case TypeCode::Int16:
+                size = 3;
+                break;
+            case TypeCode::Int32:
+                size = 5;
+                break;
+            case TypeCode::String:
+                size = 2 + static_cast<std::uint8_t>(p[1]);
+                break;
+            default:
+                size = left + 1;
+                break;
+            }
+            if (size > left)
+                break;
+            p += size;
+        }
+        m_pos = std::size_t(p - first);
     }
 
     void value(int depth)

@@ -89,7 +89,7 @@ class ListCursor {
 public:
     explicit ListCursor(const StreamPlace &place) : m_place(place) {}
     bool next();
-    ValueView value() const { return m_value; }
+    const ValueView &value() const { return m_value; }
     // The same list walked on from a value it gave (its offset()), so that
     // one list can be read at several places at once.
     ListCursor from(std::size_t offset) const
