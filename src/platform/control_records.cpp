@@ -431,7 +431,7 @@ void fillCells(StringGrid &grid, const CheckedRecord &checked, const GridShape &
     }
     // A block of rows at a time, each column's cells in it read in one run:
     // long reads in the file, writes to rows that stay in the cache.
-    constexpr int blockRows = 4096;
+    constexpr int blockRows = 64;
     for (int first = 0; first < shape.rows; first += blockRows) {
         const int end = std::min(shape.rows, first + blockRows);
         for (CellRun &run : runs) {
