@@ -18,10 +18,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QElapsedTimer>
-#include <cstdio>
-static QElapsedTimer T; static double tacc[8];
-#define TL(i) (tacc[i]+=T.nsecsElapsed()/1e6, T.restart())
 
 namespace {
 
@@ -132,14 +128,10 @@ bool TForm1::saveProject(platform::FileDialog &dialog, const std::vector<QObject
         int number = 0;
         for (const QObject *control : controls) {
             std::size_t offset = bytes.size();
-            T.restart();
             platform::appendRecordOf(bytes, *control);
-            TL(0);
             try {
-                auto rv = platform::stream::scanRecord(bytes, offset, ++number);
-                TL(1);
-                platform::checkRecord(*control, rv);
-                TL(2);
+                platform::checkRecord(*control,
+                                      platform::stream::scanRecord(bytes, offset, ++number));
             } catch (const platform::Error &e) {
                 return tooLarge(QStringLiteral("il progetto non si potrebbe riaprire, %1")
                                     .arg(QString::fromUtf8(e.what())));
@@ -155,11 +147,8 @@ bool TForm1::saveProject(platform::FileDialog &dialog, const std::vector<QObject
     const QString folder = QFileInfo(name).absolutePath();
     if (!QDir().mkpath(folder))
         return failed(QStringLiteral("impossibile creare la cartella %1").arg(folder));
-    T.restart();
     if (const QString why = platform::writeWholeFile(name, bytes); !why.isEmpty())
         return failed(why);
-    TL(3);
-    fprintf(stderr, "SAVE append %.1f scan %.1f check %.1f write %.1f\n", tacc[0], tacc[1], tacc[2], tacc[3]);
     return true;
 }
 
@@ -206,7 +195,6 @@ bool TForm1::readProject(const QString &name, const std::vector<QObject *> &cont
                 .arg(QDir::toNativeSeparators(name), kind, why));
         return false;
     };
-    T.restart();
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
         return refused(file.errorString());
@@ -220,7 +208,6 @@ bool TForm1::readProject(const QString &name, const std::vector<QObject *> &cont
     // One pass checks every record's bytes and keeps each as offsets into
     // them; past the records this kind has, the rest are only counted.
     const std::string_view data(bytes.constData(), std::size_t(bytes.size()));
-    TL(4);
     std::vector<platform::stream::RecordView> records;
     std::vector<platform::CheckedRecord> checked;
     std::size_t count = 0;
@@ -231,7 +218,6 @@ bool TForm1::readProject(const QString &name, const std::vector<QObject *> &cont
             if (records.size() < controls.size())
                 records.push_back(record);
         }
-        TL(5);
         if (!records.empty() && QString::fromUtf8(records.front().name.data(),
                                                   qsizetype(records.front().name.size()))
                                     == otherFirstControl)
@@ -252,11 +238,8 @@ bool TForm1::readProject(const QString &name, const std::vector<QObject *> &cont
     } catch (const std::exception &e) {
         return refused(QString::fromUtf8(e.what()));
     }
-    TL(6);
     for (std::size_t k = 0; k < checked.size(); ++k)
         platform::applyRecord(*controls[k], checked[k]);
-    TL(7);
-    fprintf(stderr, "OPEN read %.1f scan %.1f check %.1f apply %.1f\n", tacc[4], tacc[5], tacc[6], tacc[7]);
     // Records are read with the handlers quiet: the convention picture, which
     // its change handler keeps in step, follows the convention read.
     windows.Form6->RadioButton3Change(windows.Form6->RadioButton3);
