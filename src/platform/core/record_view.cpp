@@ -441,9 +441,9 @@ std::string_view ValueView::stored() const
 {
     if (m_type == TypeCode::String || m_type == TypeCode::LString
         || m_type == TypeCode::Utf8String)
-        if (const std::size_t n = detail::scalarSize(m_place.bytes, m_place.at, m_type)) {
+        if (m_size != 0) {
             const std::size_t head = m_type == TypeCode::String ? 1 : 4;
-            return m_place.bytes.substr(m_place.at + 1 + head, n - head);
+            return m_place.bytes.substr(m_place.at + 1 + head, m_size - head);
         }
     Scanner s(m_place);
     s.byte();

@@ -65,6 +65,7 @@ private:
 
     StreamPlace m_place; // at the type byte
     TypeCode m_type = TypeCode::Null;
+    std::size_t m_size = 0; // a common scalar's bytes after the type byte; 0: not one
 };
 
 // The properties of a component or of a collection item, one at a time:
@@ -203,10 +204,12 @@ inline ValueView::ValueView(const StreamPlace &place) : m_place(place)
 {
     if (place.at < place.bytes.size()
         && static_cast<std::uint8_t>(place.bytes[place.at])
-               <= static_cast<std::uint8_t>(TypeCode::QWord))
+               <= static_cast<std::uint8_t>(TypeCode::QWord)) {
         m_type = static_cast<TypeCode>(place.bytes[place.at]);
-    else
+        m_size = detail::scalarSize(place.bytes, place.at, m_type);
+    } else {
         m_type = checkedType(place);
+    }
 }
 
 inline ValueKind ValueView::kind() const
@@ -255,15 +258,13 @@ inline ValueKind ValueView::kind() const
 
 [[gnu::always_inline]] inline std::size_t ValueView::end() const
 {
-    if (const std::size_t n = detail::scalarSize(m_place.bytes, m_place.at, m_type))
-        return m_place.at + 1 + n;
-    return scannedEnd();
+    return m_size != 0 ? m_place.at + 1 + m_size : scannedEnd();
 }
 
 [[gnu::always_inline]] inline std::int64_t ValueView::integer() const
 {
     const int n = detail::integerWidth(m_type);
-    if (n == 0 || detail::scalarSize(m_place.bytes, m_place.at, m_type) == 0)
+    if (n == 0 || m_size == 0)
         return scannedInteger();
     const std::uint64_t v = detail::little(m_place.bytes.data() + m_place.at + 1, n);
     switch (n) {
