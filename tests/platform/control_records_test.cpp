@@ -5,6 +5,7 @@
 #include "platform/control_records.h"
 #include "platform/controls.h"
 #include "platform/core/errors.h"
+#include "platform/core/record_view.h"
 #include "platform/stringgrid.h"
 #include "support/print_qstring.h"
 
@@ -250,24 +251,35 @@ TEST(ControlRecords, CellsOpenTheSameInAnyOrder)
         {"column by column", byColumns}, {"row by row", byRows},
         {"rows falling", rowsFalling},   {"a column in two runs", columnTwice},
         {"cells written twice", overwritten}};
-    for (const auto &[what, cells] : orders) {
-        SCOPED_TRACE(what);
-        platform::StringGrid grid(QStringLiteral("StringGrid1"));
-        grid.setCell(2, 3, QStringLiteral("vecchio"));
-        stream::Component record = platform::recordOf(grid);
-        setProperty(record, "ColCount", stream::Value::fromInteger(4));
-        setProperty(record, "RowCount", stream::Value::fromInteger(40001));
-        setProperty(record, "Cells", cellList(cells));
-        load(grid, record);
-        std::map<std::pair<int, int>, std::string> expected;
-        for (const Cell &c : cells)
-            expected[{c.col, c.row}] = c.text;
-        std::map<std::pair<int, int>, std::string> got;
-        for (int row = 0; row < grid.rowCount(); ++row)
-            for (int col = 0; col < grid.colCount(); ++col)
-                if (!grid.cellRef(col, row).isEmpty())
-                    got[{col, row}] = grid.cellRef(col, row).toStdString();
-        EXPECT_EQ(got, expected);
+    // Applied as the check left it (what the open does) and on its own.
+    for (const bool kept : {true, false}) {
+        for (const auto &[what, cells] : orders) {
+            SCOPED_TRACE(what);
+            SCOPED_TRACE(kept ? "what the check kept" : "applied on its own");
+            platform::StringGrid grid(QStringLiteral("StringGrid1"));
+            grid.setCell(2, 3, QStringLiteral("vecchio"));
+            stream::Component record = platform::recordOf(grid);
+            setProperty(record, "ColCount", stream::Value::fromInteger(4));
+            setProperty(record, "RowCount", stream::Value::fromInteger(40001));
+            setProperty(record, "Cells", cellList(cells));
+            const std::string bytes = stream::writeRecord(record);
+            std::size_t offset = 0;
+            const stream::RecordView view = stream::scanRecord(bytes, offset);
+            const platform::CheckedRecord checked = platform::checkRecord(grid, view);
+            if (kept)
+                platform::applyRecord(grid, checked);
+            else
+                platform::applyRecord(grid, view);
+            std::map<std::pair<int, int>, std::string> expected;
+            for (const Cell &c : cells)
+                expected[{c.col, c.row}] = c.text;
+            std::map<std::pair<int, int>, std::string> got;
+            for (int row = 0; row < grid.rowCount(); ++row)
+                for (int col = 0; col < grid.colCount(); ++col)
+                    if (!grid.cellRef(col, row).isEmpty())
+                        got[{col, row}] = grid.cellRef(col, row).toStdString();
+            EXPECT_EQ(got, expected);
+        }
     }
 }
 
