@@ -310,8 +310,8 @@ GridShape gridShape(const RecordView &record, const Properties &p)
 }
 
 // Walks the cells of a checked shape, giving each to `cell` (col, row, text,
-// the cell's offset in the list) while they are sound; a wrong count or a cell outside the grid is refused
-// once the walk is over, the count first.
+// the cell's offset in the list) while they are sound; a wrong count or a
+// cell outside the grid is refused once the walk is over, the count first.
 template <class Cell>
 void walkCells(const RecordView &record, const GridShape &shape, const ValueView &cells,
                Cell &&cell)
