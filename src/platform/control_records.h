@@ -64,7 +64,10 @@ CheckedRecord checkRecord(const QObject &control, const stream::RecordView &reco
 // its default (an empty text, unchecked, visible, enabled; a grid of 5 x 5
 // without column definitions, emptied first). Properties the control does not
 // keep (positions, fonts, tab order, options, references) are skipped. The
-// control's handlers do not run. Call checkRecord first.
+// control's handlers do not run. Call checkRecord first: given what it
+// returned, a grid is filled from where the check found its columns; given
+// the bare view, they are looked for again. The record's bytes must still
+// be there.
 void applyRecord(QObject &control, const CheckedRecord &record);
 void applyRecord(QObject &control, const stream::RecordView &record);
 
