@@ -209,6 +209,7 @@ bool TForm1::readProject(const QString &name, const std::vector<QObject *> &cont
     // them; past the records this kind has, the rest are only counted.
     const std::string_view data(bytes.constData(), std::size_t(bytes.size()));
     std::vector<platform::stream::RecordView> records;
+    std::vector<platform::CheckedRecord> checked;
     std::size_t count = 0;
     try {
         for (std::size_t offset = 0; offset < data.size();) {
@@ -227,7 +228,7 @@ bool TForm1::readProject(const QString &name, const std::vector<QObject *> &cont
                                .arg(controls.size()));
         for (std::size_t k = 0; k < records.size(); ++k) {
             try {
-                platform::checkRecord(*controls[k], records[k]);
+                checked.push_back(platform::checkRecord(*controls[k], records[k]));
             } catch (const std::exception &e) {
                 throw platform::Error(
                     QStringLiteral("record %1: %2").arg(k + 1).arg(QString::fromUtf8(e.what()))
@@ -237,8 +238,8 @@ bool TForm1::readProject(const QString &name, const std::vector<QObject *> &cont
     } catch (const std::exception &e) {
         return refused(QString::fromUtf8(e.what()));
     }
-    for (std::size_t k = 0; k < records.size(); ++k)
-        platform::applyRecord(*controls[k], records[k]);
+    for (std::size_t k = 0; k < checked.size(); ++k)
+        platform::applyRecord(*controls[k], checked[k]);
     // Records are read with the handlers quiet: the convention picture, which
     // its change handler keeps in step, follows the convention read.
     windows.Form6->RadioButton3Change(windows.Form6->RadioButton3);

@@ -6,7 +6,10 @@
 #include "platform/stringgrid.h"
 
 #include <QSignalBlocker>
+#include <algorithm>
+#include <cstring>
 #include <optional>
+#include <utility>
 
 namespace platform {
 
@@ -46,6 +49,36 @@ std::string_view utf8(const QString &text, std::string &buffer)
         buffer[i] = char(units[i]);
     }
     return buffer;
+}
+
+bool isAscii(const QString &text)
+{
+    const char16_t *units = reinterpret_cast<const char16_t *>(text.utf16());
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (units[i] >= 0x80)
+            return false;
+    return true;
+}
+
+std::size_t utf8Size(const QString &text)
+{
+    return isAscii(text) ? std::size_t(text.size()) : std::size_t(text.toUtf8().size());
+}
+
+// A text's head and UTF-8 bytes at `to`, as RecordWriter::text writes them.
+char *putText(char *to, const QString &text)
+{
+    if (isAscii(text)) {
+        to = RecordWriter::putTextHead(to, std::size_t(text.size()));
+        const char16_t *units = reinterpret_cast<const char16_t *>(text.utf16());
+        for (qsizetype i = 0; i < text.size(); ++i)
+            *to++ = char(units[i]);
+        return to;
+    }
+    const QByteArray bytes = text.toUtf8();
+    to = RecordWriter::putTextHead(to, std::size_t(bytes.size()));
+    std::memcpy(to, bytes.constData(), std::size_t(bytes.size()));
+    return to + bytes.size();
 }
 
 class ControlWriter {
@@ -113,26 +146,48 @@ public:
 
     // The non-empty cells, column by column: their count, then column, row
     // and text of each. A defined column's title row is its title, kept in
-    // Columns.
+    // Columns. The grid keeps its cells in rows, so they are read row by
+    // row: once to measure each column's bytes, once to put each cell in its
+    // column's place.
     void cells(const StringGrid &grid)
     {
         const bool defined = !grid.columns().empty();
-        const auto firstRow = [defined](int col) { return (defined && col > 0) ? 1 : 0; };
+        const int cols = grid.colCount();
+        const int rows = grid.rowCount();
+        // Row 0 of a defined column is its title.
+        const auto written = [defined](int col, int row) {
+            return row > 0 || col == 0 || !defined;
+        };
+        std::vector<std::size_t> columnBytes(std::size_t(cols), 0);
         std::int64_t count = 0;
-        for (int col = 0; col < grid.colCount(); ++col)
-            for (int row = firstRow(col); row < grid.rowCount(); ++row)
-                count += grid.cellRef(col, row).isEmpty() ? 0 : 1;
+        for (int row = 0; row < rows; ++row)
+            for (int col = 0; col < cols; ++col) {
+                const QString &cell = grid.cellRef(col, row);
+                if (cell.isEmpty() || !written(col, row))
+                    continue;
+                ++count;
+                columnBytes[std::size_t(col)] += RecordWriter::integerSize(col)
+                                                 + RecordWriter::integerSize(row)
+                                                 + w.textSize(utf8Size(cell));
+            }
         w.property("Cells");
         w.beginList();
         w.integer(count);
-        for (int col = 0; col < grid.colCount(); ++col)
-            for (int row = firstRow(col); row < grid.rowCount(); ++row) {
+        std::size_t total = 0;
+        for (std::size_t &bytes : columnBytes)
+            total += std::exchange(bytes, total); // now where each column starts
+        const std::size_t start = w.reserve(total);
+        for (int row = 0; row < rows; ++row)
+            for (int col = 0; col < cols; ++col) {
                 const QString &cell = grid.cellRef(col, row);
-                if (cell.isEmpty())
+                if (cell.isEmpty() || !written(col, row))
                     continue;
-                w.integer(col);
-                w.integer(row);
-                w.text(utf8(cell, m_buffer));
+                std::size_t &at = columnBytes[std::size_t(col)];
+                char *const first = w.at(start + at);
+                char *to = RecordWriter::putInteger(first, col);
+                to = RecordWriter::putInteger(to, row);
+                to = putText(to, cell);
+                at += std::size_t(to - first);
             }
         w.endList();
     }
@@ -254,9 +309,9 @@ GridShape gridShape(const RecordView &record, const Properties &p)
     return shape;
 }
 
-// Walks the cells of a checked shape, giving each to `cell` (col, row, text)
-// while they are sound; a wrong count or a cell outside the grid is refused
-// once the walk is over, the count first.
+// Walks the cells of a checked shape, giving each to `cell` (col, row, text,
+// the cell's offset in the list) while they are sound; a wrong count or a
+// cell outside the grid is refused once the walk is over, the count first.
 template <class Cell>
 void walkCells(const RecordView &record, const GridShape &shape, const ValueView &cells,
                Cell &&cell)
@@ -270,22 +325,25 @@ void walkCells(const RecordView &record, const GridShape &shape, const ValueView
                QStringLiteral("le celle dichiarate (%1) non corrispondono alla griglia").arg(n));
     std::int64_t items = 1;
     std::int64_t outside = 0; // the first cell outside, from 1
-    for (;;) {
-        ValueView triple[3];
-        int got = 0;
-        while (got < 3 && list.next())
-            triple[got++] = list.value();
-        items += got;
-        if (got < 3)
+    const auto integerOf = [](const ValueView &v) { return isInteger(v) ? v.integer() : -1; };
+    while (list.next()) {
+        ++items;
+        const std::int64_t col = integerOf(list.value());
+        const std::size_t at = list.value().offset();
+        if (!list.next())
             break;
-        const ValueView &col = triple[0], &row = triple[1], &text = triple[2];
+        ++items;
+        const std::int64_t row = integerOf(list.value());
+        if (!list.next())
+            break;
+        ++items;
         if (outside != 0)
             continue;
-        if (!isInteger(col) || !isInteger(row) || !isText(text) || col.integer() < 0
-            || row.integer() < 0 || col.integer() >= shape.cols || row.integer() >= shape.rows)
+        const ValueView &text = list.value();
+        if (col < 0 || row < 0 || col >= shape.cols || row >= shape.rows || !isText(text))
             outside = items / 3;
         else
-            cell(int(col.integer()), int(row.integer()), text);
+            cell(int(col), int(row), text, at);
     }
     if (n * 3 + 1 != items)
         refuse(record,
@@ -326,8 +384,79 @@ std::vector<GridColumn> columnsOf(const ValueView &columns)
     return out;
 }
 
-void applyGrid(StringGrid &grid, const RecordView &record, const Properties &p)
+// Where each column's cells start, while they come in the usual order.
+void findColumns(CheckedRecord &checked, const GridShape &shape, const ValueView &cells)
 {
+    std::vector<CellRun> &runs = checked.columns;
+    bool &usual = checked.cellsInColumns;
+    walkCells(checked.view, shape, cells,
+              [&](int col, int row, const ValueView &, std::size_t at) {
+                  if (!usual)
+                      return;
+                  if (runs.empty() || col > runs.back().col)
+                      runs.push_back({at, col, row});
+                  else
+                      usual = col == runs.back().col && row > runs.back().row;
+                  if (usual)
+                      runs.back().row = row;
+              });
+    if (!usual)
+        runs.clear();
+}
+
+// Fills the grid with checked cells. The grid keeps its cells in rows, the
+// file in columns: cells in the file's usual order are filled a block of
+// rows at a time, read from one place in the file per column; any other
+// order is filled as it comes.
+void fillCells(StringGrid &grid, const CheckedRecord &checked, const GridShape &shape,
+               const ValueView &cells)
+{
+    const RecordView &record = checked.view;
+    const bool usual = checked.cellsInColumns;
+    std::vector<CellRun> runs = checked.columns;
+    std::string scratch;
+    if (!usual) {
+        walkCells(record, shape, cells,
+                  [&](int col, int row, const ValueView &text, std::size_t) {
+                      grid.setCell(col, row, q(text.utf8(scratch)));
+                  });
+        return;
+    }
+    const ListCursor list = cells.items();
+    for (CellRun &run : runs) { // back to each column's first cell
+        ListCursor first = list.from(run.at);
+        first.next();
+        first.next();
+        run.row = int(first.value().integer());
+    }
+    // A block of rows at a time, each column's cells in it read in one run:
+    // long reads in the file, writes to rows that stay in the cache.
+    constexpr int blockRows = 64;
+    for (int first = 0; first < shape.rows; first += blockRows) {
+        const int end = std::min(shape.rows, first + blockRows);
+        for (CellRun &run : runs) {
+            if (run.row < first || run.row >= end)
+                continue;
+            ListCursor cell = list.from(run.at);
+            cell.next(); // the column
+            cell.next(); // the row
+            while (run.row >= first && run.row < end) {
+                cell.next();
+                grid.setCell(run.col, run.row, q(cell.value().utf8(scratch)));
+                run.row = -1;
+                if (cell.next() && cell.value().integer() == run.col) {
+                    run.at = cell.value().offset();
+                    cell.next();
+                    run.row = int(cell.value().integer());
+                }
+            }
+        }
+    }
+}
+
+void applyGrid(StringGrid &grid, const CheckedRecord &checked, const Properties &p)
+{
+    const RecordView &record = checked.view;
     const GridShape shape = gridShape(record, p);
     const GridUpdate batch(&grid);
     // Emptied first, so nothing of the grid's earlier content survives.
@@ -343,12 +472,8 @@ void applyGrid(StringGrid &grid, const RecordView &record, const Properties &p)
         if (!shape.defined || col == 0)
             grid.setCell(col, 0, QString());
     grid.setRowCount(shape.rows);
-    if (p.cells) {
-        std::string scratch;
-        walkCells(record, shape, *p.cells, [&](int col, int row, const ValueView &text) {
-            grid.setCell(col, row, q(text.utf8(scratch)));
-        });
-    }
+    if (p.cells)
+        fillCells(grid, checked, shape, *p.cells);
     applyShown(grid, p);
 }
 
@@ -433,8 +558,9 @@ stream::Component recordOf(const QObject &control)
     return stream::readRecord(bytes, offset);
 }
 
-void checkRecord(const QObject &control, const RecordView &record)
+CheckedRecord checkRecord(const QObject &control, const RecordView &record)
 {
+    CheckedRecord checked{record, true, {}};
     const QString className = recordClassName(control);
     if (q(record.className) != className || q(record.name) != control.objectName())
         throw Error(QStringLiteral("atteso %1 (%2), trovato %3 (%4)")
@@ -450,16 +576,29 @@ void checkRecord(const QObject &control, const RecordView &record)
     if (qobject_cast<const StringGrid *>(&control)) {
         const GridShape shape = gridShape(record, p);
         if (p.cells)
-            walkCells(record, shape, *p.cells, [](int, int, const ValueView &) {});
+            findColumns(checked, shape, *p.cells);
     }
+    return checked;
 }
 
 void applyRecord(QObject &control, const RecordView &record)
 {
+    CheckedRecord checked{record, true, {}};
+    if (qobject_cast<StringGrid *>(&control)) {
+        const Properties p(record);
+        if (p.cells)
+            findColumns(checked, gridShape(record, p), *p.cells);
+    }
+    applyRecord(control, checked);
+}
+
+void applyRecord(QObject &control, const CheckedRecord &checked)
+{
+    const RecordView &record = checked.view;
     const QSignalBlocker quiet(&control);
     const Properties p(record);
     if (auto *grid = qobject_cast<StringGrid *>(&control)) {
-        applyGrid(*grid, record, p);
+        applyGrid(*grid, checked, p);
     } else if (auto *combo = qobject_cast<ComboBox *>(&control)) {
         const std::optional<ValueView> &index = p.itemIndex;
         if (index && index->integer() >= 0 && index->integer() < combo->count())

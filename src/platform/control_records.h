@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class QObject;
 
@@ -36,17 +37,38 @@ stream::Component recordOf(const QObject &control);
 inline constexpr std::int64_t kMaxGridCount = 1000000; // rows, and columns
 inline constexpr std::int64_t kMaxGridCells = 5000000; // rows x columns
 
+// One column's cells in a record, as the check found them: where the first
+// stands in the Cells list, and the column.
+struct CellRun {
+    std::size_t at = 0;
+    int col = 0;
+    int row = 0; // the run's last row while checking
+};
+
+// A record that checkRecord found fit, with where a grid's columns stand in
+// its cells when they come in the usual order (each column in one run, its
+// rows rising), so that applying need not look for them again.
+struct CheckedRecord {
+    stream::RecordView view;
+    bool cellsInColumns = true;
+    std::vector<CellRun> columns;
+};
+
 // Whether `record` can be applied to `control`: the same class and name,
 // properties of the expected value kinds, a grid of a sane size (each count
 // from 1 to kMaxGridCount, at most kMaxGridCells cells, cells inside it).
 // Throws Error with a message in Italian saying what is wrong.
-void checkRecord(const QObject &control, const stream::RecordView &record);
+CheckedRecord checkRecord(const QObject &control, const stream::RecordView &record);
 
 // Gives `control` the record's values; a property the record leaves out takes
 // its default (an empty text, unchecked, visible, enabled; a grid of 5 x 5
 // without column definitions, emptied first). Properties the control does not
 // keep (positions, fonts, tab order, options, references) are skipped. The
-// control's handlers do not run. Call checkRecord first.
+// control's handlers do not run. Call checkRecord first: given what it
+// returned, a grid is filled from where the check found its columns; given
+// the bare view, they are looked for again. The record's bytes must still
+// be there.
+void applyRecord(QObject &control, const CheckedRecord &record);
 void applyRecord(QObject &control, const stream::RecordView &record);
 
 // The same for a record held whole (fixtures built as values), through its

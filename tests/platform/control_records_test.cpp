@@ -5,10 +5,13 @@
 #include "platform/control_records.h"
 #include "platform/controls.h"
 #include "platform/core/errors.h"
+#include "platform/core/record_view.h"
 #include "platform/stringgrid.h"
 #include "support/print_qstring.h"
 
 #include <QFile>
+#include <algorithm>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace {
@@ -163,6 +166,121 @@ TEST(ControlRecords, CellsOnTheLastRowAndColumnAreRead)
                                          stream::Value::fromText("angolo")}));
     load(grid, record);
     EXPECT_EQ(grid.cell(4, 4), "angolo");
+}
+
+struct Cell {
+    int col;
+    int row;
+    std::string text;
+};
+
+stream::Value cellList(const std::vector<Cell> &cells)
+{
+    std::vector<stream::Value> items{stream::Value::fromInteger(std::int64_t(cells.size()))};
+    for (const Cell &c : cells) {
+        items.push_back(stream::Value::fromInteger(c.col));
+        items.push_back(stream::Value::fromInteger(c.row));
+        items.push_back(stream::Value::fromText(c.text));
+    }
+    return stream::Value::fromList(std::move(items));
+}
+
+// Cells the grid keeps in rows go to the file column by column, whatever
+// rows and columns they stand in: row numbers of one, two and four bytes,
+// texts short, long and beyond ASCII, empty columns and a defined column's
+// title row (kept in Columns, not in Cells).
+TEST(ControlRecords, GridCellsAreWrittenColumnByColumnWhereverTheyStand)
+{
+    const std::string accented = "città ϕ €";
+    std::string longAccented;
+    for (int i = 0; i < 200; ++i)
+        longAccented += "à"; // 400 bytes, 200 characters
+    const std::vector<Cell> placed = {
+        {3, 40000, "ultima"}, {0, 0, "n."},          {2, 1, std::string(300, 'm')},
+        {0, 128, "128"},      {3, 0, "titolo"},      {2, 32768, accented},
+        {0, 1, "1"},          {2, 127, longAccented}, {3, 1, "-12.5"},
+        {0, 32767, "32767"},  {3, 127, "x"},
+    };
+    for (const bool defined : {false, true}) {
+        SCOPED_TRACE(defined ? "defined columns" : "plain columns");
+        platform::StringGrid grid(QStringLiteral("StringGrid1"));
+        if (defined)
+            grid.setColumns({{QStringLiteral("a")}, {QStringLiteral("b")}, {QStringLiteral("c")}});
+        else
+            grid.setColCount(5); // column 4 and 1 stay empty
+        grid.setRowCount(40001);
+        for (const Cell &c : placed)
+            grid.setCell(c.col, c.row, QString::fromStdString(c.text));
+        std::vector<Cell> expected;
+        for (int col = 0; col < grid.colCount(); ++col)
+            for (int row = (defined && col > 0) ? 1 : 0; row < grid.rowCount(); ++row)
+                if (!grid.cellRef(col, row).isEmpty())
+                    expected.push_back({col, row, grid.cellRef(col, row).toStdString()});
+        ASSERT_EQ(expected.size(), defined ? placed.size() - 1 : placed.size());
+
+        std::string written;
+        platform::appendRecordOf(written, grid);
+        stream::Component record = platform::recordOf(grid);
+        setProperty(record, "Cells", cellList(expected));
+        EXPECT_TRUE(written == stream::writeRecord(record)) << "other bytes than the tree writer's";
+    }
+}
+
+// However the cells of a record are ordered, the grid gets what reading
+// them one after another gives: a later cell over an earlier one.
+TEST(ControlRecords, CellsOpenTheSameInAnyOrder)
+{
+    const std::vector<Cell> byColumns = {
+        {0, 0, "n."},   {0, 1, "1"},    {0, 300, "300"}, {1, 2, "b2"},
+        {1, 200, "b"},  {1, 40000, "z"}, {3, 0, "d0"},    {3, 1, "città"},
+        {3, 129, "d"},  {3, 40000, std::string(280, 'q')},
+    };
+    std::vector<Cell> byRows = byColumns;
+    std::stable_sort(byRows.begin(), byRows.end(),
+                     [](const Cell &a, const Cell &b) { return a.row < b.row; });
+    std::vector<Cell> rowsFalling = byColumns;
+    std::reverse(rowsFalling.begin(), rowsFalling.end());
+    std::stable_sort(rowsFalling.begin(), rowsFalling.end(),
+                     [](const Cell &a, const Cell &b) { return a.col < b.col; });
+    std::vector<Cell> columnTwice = byColumns; // column 3 in two runs
+    std::rotate(columnTwice.begin() + 3, columnTwice.begin() + 6, columnTwice.begin() + 8);
+    std::vector<Cell> overwritten = byColumns;
+    overwritten.insert(overwritten.begin() + 2, {1, 200, "prima"});
+    overwritten.push_back({0, 1, "dopo"});
+    const std::pair<const char *, std::vector<Cell>> orders[] = {
+        {"column by column", byColumns}, {"row by row", byRows},
+        {"rows falling", rowsFalling},   {"a column in two runs", columnTwice},
+        {"cells written twice", overwritten}};
+    // Applied as the check left it (what the open does) and on its own.
+    for (const bool kept : {true, false}) {
+        for (const auto &[what, cells] : orders) {
+            SCOPED_TRACE(what);
+            SCOPED_TRACE(kept ? "what the check kept" : "applied on its own");
+            platform::StringGrid grid(QStringLiteral("StringGrid1"));
+            grid.setCell(2, 3, QStringLiteral("vecchio"));
+            stream::Component record = platform::recordOf(grid);
+            setProperty(record, "ColCount", stream::Value::fromInteger(4));
+            setProperty(record, "RowCount", stream::Value::fromInteger(40001));
+            setProperty(record, "Cells", cellList(cells));
+            const std::string bytes = stream::writeRecord(record);
+            std::size_t offset = 0;
+            const stream::RecordView view = stream::scanRecord(bytes, offset);
+            const platform::CheckedRecord checked = platform::checkRecord(grid, view);
+            if (kept)
+                platform::applyRecord(grid, checked);
+            else
+                platform::applyRecord(grid, view);
+            std::map<std::pair<int, int>, std::string> expected;
+            for (const Cell &c : cells)
+                expected[{c.col, c.row}] = c.text;
+            std::map<std::pair<int, int>, std::string> got;
+            for (int row = 0; row < grid.rowCount(); ++row)
+                for (int col = 0; col < grid.colCount(); ++col)
+                    if (!grid.cellRef(col, row).isEmpty())
+                        got[{col, row}] = grid.cellRef(col, row).toStdString();
+            EXPECT_EQ(got, expected);
+        }
+    }
 }
 
 TEST(ControlRecords, RecordsThatDoNotFitAreRefused)

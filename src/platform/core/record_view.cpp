@@ -205,8 +205,12 @@ public:
             return;
         case TypeCode::List:
             enter(depth, start);
-            while (peek() != 0)
+            for (;;) {
+                skipScalars();
+                if (peek() == 0)
+                    break;
                 value(depth + 1);
+            }
             ++m_pos;
             return;
         case TypeCode::Collection:
@@ -218,6 +222,42 @@ public:
             ++m_pos;
             return;
         }
+    }
+
+    // Steps over the integers and short strings that follow, the bulk of a
+    // grid's cells, up to anything else or a value cut short.
+    void skipScalars()
+    {
+        const char *const first = m_bytes.data();
+        const char *p = first + m_pos;
+        const char *const end = first + m_bytes.size();
+        for (;;) {
+            const std::ptrdiff_t left = end - p;
+            if (left < 2)
+                break;
+            std::ptrdiff_t size;
+            switch (static_cast<TypeCode>(*p)) {
+            case TypeCode::Int8:
+                size = 2;
+                break;
+            case TypeCode::Int16:
+                size = 3;
+                break;
+            case TypeCode::Int32:
+                size = 5;
+                break;
+            case TypeCode::String:
+                size = 2 + static_cast<std::uint8_t>(p[1]);
+                break;
+            default:
+                size = left + 1;
+                break;
+            }
+            if (size > left)
+                break;
+            p += size;
+        }
+        m_pos = std::size_t(p - first);
     }
 
     void value(int depth)
@@ -318,53 +358,16 @@ std::u16string fromLittle16(std::string_view raw)
 
 // --- values ---
 
-ValueView::ValueView(const StreamPlace &place) : m_place(place)
+TypeCode ValueView::checkedType(const StreamPlace &place)
 {
-    m_type = Scanner(place).type();
+    return Scanner(place).type();
 }
 
-ValueKind ValueView::kind() const
+std::size_t ValueView::scannedEnd() const
 {
-    switch (m_type) {
-    case TypeCode::Null:
-        return ValueKind::Null;
-    case TypeCode::Nil:
-        return ValueKind::Nil;
-    case TypeCode::Int8:
-    case TypeCode::Int16:
-    case TypeCode::Int32:
-    case TypeCode::Int64:
-    case TypeCode::QWord:
-        return ValueKind::Integer;
-    case TypeCode::Extended:
-        return ValueKind::Extended;
-    case TypeCode::Single:
-        return ValueKind::Single;
-    case TypeCode::Currency:
-        return ValueKind::Currency;
-    case TypeCode::Date:
-        return ValueKind::Date;
-    case TypeCode::String:
-    case TypeCode::LString:
-    case TypeCode::Utf8String:
-    case TypeCode::WString:
-    case TypeCode::UString:
-        return ValueKind::String;
-    case TypeCode::Ident:
-        return ValueKind::Ident;
-    case TypeCode::False:
-    case TypeCode::True:
-        return ValueKind::Boolean;
-    case TypeCode::Set:
-        return ValueKind::Set;
-    case TypeCode::List:
-        return ValueKind::List;
-    case TypeCode::Collection:
-        return ValueKind::Collection;
-    case TypeCode::Binary:
-        return ValueKind::Binary;
-    }
-    return ValueKind::Null;
+    Scanner s(m_place);
+    s.value(m_place.depth);
+    return s.pos();
 }
 
 int ValueView::width() const
@@ -372,7 +375,7 @@ int ValueView::width() const
     return m_type == TypeCode::QWord ? 8 : widthOf(code(m_type));
 }
 
-std::int64_t ValueView::integer() const
+std::int64_t ValueView::scannedInteger() const
 {
     Scanner s(m_place);
     s.byte();
@@ -436,6 +439,12 @@ StringKind ValueView::stringKind() const
 
 std::string_view ValueView::stored() const
 {
+    if (m_type == TypeCode::String || m_type == TypeCode::LString
+        || m_type == TypeCode::Utf8String)
+        if (m_size != 0) {
+            const std::size_t head = m_type == TypeCode::String ? 1 : 4;
+            return m_place.bytes.substr(m_place.at + 1 + head, m_size - head);
+        }
     Scanner s(m_place);
     s.byte();
     switch (m_type) {
@@ -575,20 +584,10 @@ bool PropertyCursor::next()
     return true;
 }
 
-bool ListCursor::next()
+bool ListCursor::pastTheEnd() const
 {
-    if (m_place.bytes.empty())
-        return false;
-    Scanner s(m_place);
-    if (m_current)
-        s.value(m_place.depth);
-    m_current = false;
-    m_place.at = s.pos();
-    if (s.peek() == 0)
-        return false;
-    m_value = ValueView(m_place);
-    m_current = true;
-    return true;
+    Scanner(m_place).peek(); // refuses: the file ends inside the list
+    return false;
 }
 
 bool ItemCursor::next()

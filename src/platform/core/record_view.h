@@ -35,6 +35,8 @@ public:
     TypeCode type() const { return m_type; }
     ValueKind kind() const;
     std::size_t offset() const { return m_place.at; }
+    // Where the value's bytes end: the offset of what follows it.
+    std::size_t end() const;
 
     std::int64_t integer() const; // Integer (a QWord as its bit pattern), Currency
     int width() const;            // bytes of an Integer
@@ -57,8 +59,13 @@ public:
     Value toValue() const;
 
 private:
+    static TypeCode checkedType(const StreamPlace &place);
+    std::size_t scannedEnd() const;
+    std::int64_t scannedInteger() const;
+
     StreamPlace m_place; // at the type byte
     TypeCode m_type = TypeCode::Null;
+    std::size_t m_size = 0; // a common scalar's bytes after the type byte; 0: not one
 };
 
 // The properties of a component or of a collection item, one at a time:
@@ -83,9 +90,19 @@ class ListCursor {
 public:
     explicit ListCursor(const StreamPlace &place) : m_place(place) {}
     bool next();
-    ValueView value() const { return m_value; }
+    const ValueView &value() const { return m_value; }
+    // The same list walked on from a value it gave (its offset()), so that
+    // one list can be read at several places at once.
+    ListCursor from(std::size_t offset) const
+    {
+        ListCursor at(m_place);
+        at.m_place.at = offset;
+        return at;
+    }
 
 private:
+    bool pastTheEnd() const;
+
     StreamPlace m_place;
     bool m_current = false;
     ValueView m_value;
@@ -126,6 +143,157 @@ struct RecordView : ComponentView {
     std::size_t start = 0; // "TPF0"
     std::size_t end = 0;   // after the component's end marker
 };
+
+// Grids hold millions of values, read several times over: the common scalar
+// values are read here, inline, and everything else (and every fault) by
+// the scanner.
+namespace detail {
+
+inline int integerWidth(TypeCode type)
+{
+    switch (type) {
+    case TypeCode::Int8:
+        return 1;
+    case TypeCode::Int16:
+        return 2;
+    case TypeCode::Int32:
+        return 4;
+    case TypeCode::Int64:
+        return 8;
+    default:
+        return 0;
+    }
+}
+
+inline std::uint64_t little(const char *at, int n)
+{
+    std::uint64_t v = 0;
+    for (int i = n - 1; i >= 0; --i)
+        v = (v << 8) | static_cast<std::uint8_t>(at[i]);
+    return v;
+}
+
+// The bytes of a common scalar value after its type byte at `at`, when they
+// are all there; 0 for anything else.
+inline std::size_t scalarSize(std::string_view bytes, std::size_t at, TypeCode type)
+{
+    const std::size_t after = at + 1;
+    const std::size_t left = bytes.size() - after;
+    const auto stored = [left](std::size_t head, std::size_t n) -> std::size_t {
+        return left >= head && n <= left - head ? head + n : 0;
+    };
+    switch (type) {
+    case TypeCode::Int8:
+    case TypeCode::Int16:
+    case TypeCode::Int32:
+    case TypeCode::Int64:
+        return stored(std::size_t(integerWidth(type)), 0);
+    case TypeCode::String:
+        return left >= 1 ? stored(1, static_cast<std::uint8_t>(bytes[after])) : 0;
+    case TypeCode::LString:
+    case TypeCode::Utf8String:
+        return left >= 4 ? stored(4, std::size_t(little(bytes.data() + after, 4))) : 0;
+    default:
+        return 0;
+    }
+}
+
+} // namespace detail
+
+inline ValueView::ValueView(const StreamPlace &place) : m_place(place)
+{
+    if (place.at < place.bytes.size()
+        && static_cast<std::uint8_t>(place.bytes[place.at])
+               <= static_cast<std::uint8_t>(TypeCode::QWord)) {
+        m_type = static_cast<TypeCode>(place.bytes[place.at]);
+        m_size = detail::scalarSize(place.bytes, place.at, m_type);
+    } else {
+        m_type = checkedType(place);
+    }
+}
+
+inline ValueKind ValueView::kind() const
+{
+    switch (m_type) {
+    case TypeCode::Null:
+        return ValueKind::Null;
+    case TypeCode::Nil:
+        return ValueKind::Nil;
+    case TypeCode::Int8:
+    case TypeCode::Int16:
+    case TypeCode::Int32:
+    case TypeCode::Int64:
+    case TypeCode::QWord:
+        return ValueKind::Integer;
+    case TypeCode::Extended:
+        return ValueKind::Extended;
+    case TypeCode::Single:
+        return ValueKind::Single;
+    case TypeCode::Currency:
+        return ValueKind::Currency;
+    case TypeCode::Date:
+        return ValueKind::Date;
+    case TypeCode::String:
+    case TypeCode::LString:
+    case TypeCode::Utf8String:
+    case TypeCode::WString:
+    case TypeCode::UString:
+        return ValueKind::String;
+    case TypeCode::Ident:
+        return ValueKind::Ident;
+    case TypeCode::False:
+    case TypeCode::True:
+        return ValueKind::Boolean;
+    case TypeCode::Set:
+        return ValueKind::Set;
+    case TypeCode::List:
+        return ValueKind::List;
+    case TypeCode::Collection:
+        return ValueKind::Collection;
+    case TypeCode::Binary:
+        return ValueKind::Binary;
+    }
+    return ValueKind::Null;
+}
+
+[[gnu::always_inline]] inline std::size_t ValueView::end() const
+{
+    return m_size != 0 ? m_place.at + 1 + m_size : scannedEnd();
+}
+
+[[gnu::always_inline]] inline std::int64_t ValueView::integer() const
+{
+    const int n = detail::integerWidth(m_type);
+    if (n == 0 || m_size == 0)
+        return scannedInteger();
+    const std::uint64_t v = detail::little(m_place.bytes.data() + m_place.at + 1, n);
+    switch (n) {
+    case 1:
+        return static_cast<std::int8_t>(v);
+    case 2:
+        return static_cast<std::int16_t>(v);
+    case 4:
+        return static_cast<std::int32_t>(v);
+    default:
+        return static_cast<std::int64_t>(v);
+    }
+}
+
+[[gnu::always_inline]] inline bool ListCursor::next()
+{
+    if (m_place.bytes.empty())
+        return false;
+    if (m_current)
+        m_place.at = m_value.end();
+    m_current = false;
+    if (m_place.at >= m_place.bytes.size())
+        return pastTheEnd();
+    if (m_place.bytes[m_place.at] == 0)
+        return false;
+    m_value = ValueView(m_place);
+    m_current = true;
+    return true;
+}
 
 // Checks the record that starts at `offset` whole, with the faults, messages
 // and offsets of readRecord, and gives it in place; `offset` then stands

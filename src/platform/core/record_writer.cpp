@@ -29,6 +29,26 @@ bool fits(std::int64_t v, int width)
     }
 }
 
+int smallestWidth(std::int64_t v)
+{
+    return fits(v, 1) ? 1 : fits(v, 2) ? 2 : fits(v, 4) ? 4 : 8;
+}
+
+std::uint8_t integerCode(int width)
+{
+    return code(width == 1   ? TypeCode::Int8
+                : width == 2 ? TypeCode::Int16
+                : width == 4 ? TypeCode::Int32
+                             : TypeCode::Int64);
+}
+
+char *putLittle(char *to, std::uint64_t v, int n)
+{
+    for (int i = 0; i < n; ++i)
+        *to++ = static_cast<char>(v >> (8 * i));
+    return to;
+}
+
 } // namespace
 
 RecordWriter::RecordWriter(std::string &out) : m_out(out) {}
@@ -128,12 +148,48 @@ void RecordWriter::nil()
 void RecordWriter::integer(std::int64_t v, int width)
 {
     if (!fits(v, width))
-        width = fits(v, 1) ? 1 : fits(v, 2) ? 2 : fits(v, 4) ? 4 : 8;
-    byte(code(width == 1   ? TypeCode::Int8
-              : width == 2 ? TypeCode::Int16
-              : width == 4 ? TypeCode::Int32
-                           : TypeCode::Int64));
+        width = smallestWidth(v);
+    byte(integerCode(width));
     little(static_cast<std::uint64_t>(v), width);
+}
+
+std::size_t RecordWriter::integerSize(std::int64_t value)
+{
+    return 1 + std::size_t(smallestWidth(value));
+}
+
+std::size_t RecordWriter::textSize(std::size_t utf8Bytes) const
+{
+    if (utf8Bytes > static_cast<std::size_t>(INT32_MAX))
+        fail("valore più lungo di 2 GiB");
+    return utf8Bytes <= 255 ? 2 + utf8Bytes : 5 + utf8Bytes;
+}
+
+std::size_t RecordWriter::reserve(std::size_t n)
+{
+    const std::size_t offset = m_out.size();
+    if (m_out.capacity() - offset < n)
+        m_out.reserve(offset + n + n / 8 + 4096);
+    m_out.resize(offset + n);
+    return offset;
+}
+
+char *RecordWriter::putInteger(char *to, std::int64_t value)
+{
+    const int width = smallestWidth(value);
+    *to++ = static_cast<char>(integerCode(width));
+    return putLittle(to, static_cast<std::uint64_t>(value), width);
+}
+
+char *RecordWriter::putTextHead(char *to, std::size_t utf8Bytes)
+{
+    if (utf8Bytes <= 255) {
+        *to++ = static_cast<char>(code(TypeCode::String));
+        *to++ = static_cast<char>(utf8Bytes);
+        return to;
+    }
+    *to++ = static_cast<char>(code(TypeCode::LString));
+    return putLittle(to, utf8Bytes, 4);
 }
 
 void RecordWriter::qword(std::uint64_t value)

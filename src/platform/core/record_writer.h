@@ -54,6 +54,21 @@ public:
     void endItem();
     void endCollection();
 
+    // Values laid out in another order than the caller finds them (a list
+    // whose order is not the caller's own): measure each with the sizes
+    // below, reserve() room for all, then put each where it belongs. The
+    // bytes are those integer(value) and text() write.
+    static std::size_t integerSize(std::int64_t value);
+    std::size_t textSize(std::size_t utf8Bytes) const;
+    // Appends `n` bytes to be filled and gives the offset of the first. Room
+    // is left after them for what usually follows, so the output is not
+    // copied once more for the rest of the record.
+    std::size_t reserve(std::size_t n);
+    char *at(std::size_t offset) { return m_out.data() + offset; }
+    static char *putInteger(char *to, std::int64_t value);
+    // The type and length of a text of `utf8Bytes` bytes; its bytes follow.
+    static char *putTextHead(char *to, std::size_t utf8Bytes);
+
 private:
     [[noreturn]] void fail(const std::string &what) const;
     void enter();
