@@ -10,6 +10,7 @@
 #include "platform/core/numbers.h"
 #include "platform/guard.h"
 #include "../support/benchmark_app.h"
+#include "../support/benchmark_forms.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -52,28 +53,8 @@ Timing measure(int rows)
 {
     Session session;
     TForm1 *form = session.windows().Form1;
-    form->show();
-    form->PageControl1->setCurrentWidget(form->TabSheet1);
-    QCoreApplication::processEvents();
-
-    form->Cb_num_pali->setText(QStringLiteral("16"));
-    form->Ed_Lpalo->setText(QStringLiteral("12"));
-    form->CB_selezione->setChecked(true);
-    form->Ed_num_comb->setText(QString::number(rows));
-    form->Ed_num_combEditingDone(form->Ed_num_comb);
+    bench::showPileCap(*form, rows);
     platform::StringGrid *grid = form->StringGrid1;
-    grid->beginUpdate();
-    for (int r = 1; r <= rows; ++r) {
-        const int v = (r * 7919) % 2001 - 1000;
-        grid->setCell(2, r, QStringLiteral("C%1").arg(r));
-        grid->setCell(5, r, QString::number(3000 + v));
-        grid->setCell(6, r, QString::number(v / 2));
-        grid->setCell(7, r, QString::number(-v / 3));
-        grid->setCell(8, r, r % 2 ? QStringLiteral("SLU") : QStringLiteral("SLV"));
-        grid->setCell(9, r, QStringLiteral("1.2"));
-    }
-    grid->endUpdate();
-    QCoreApplication::processEvents();
 
     std::vector<double> runs, bares;
     std::vector<QString> texts;

@@ -13,6 +13,7 @@
 #include "platform/guard.h"
 #include "platform/ui.h"
 #include "../support/benchmark_app.h"
+#include "../support/benchmark_forms.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -30,36 +31,6 @@ namespace {
 constexpr int rows = 100000;
 constexpr int craftedValues = 6000000;
 
-class Answers : public platform::UserInterface {
-public:
-    QString name;
-    void showMessage(const QString &text) override
-    {
-        std::printf("  message: %s\n", qPrintable(text.left(300)));
-        std::fflush(stdout);
-    }
-    platform::ModalResult messageDialog(const QString &, const QString &, platform::MsgIcon,
-                                        platform::MsgButtons) override
-    {
-        return platform::ModalResult::Yes;
-    }
-    void showError(const QString &text) override { showMessage(text); }
-    std::optional<QString> openFileName(const QString &, const QString &) override { return name; }
-    std::optional<QString> saveFileName(const QString &, const QString &) override { return name; }
-};
-
-// The peak of this process image alone (ru_maxrss would carry the parent's).
-double peakMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
-    return 0;
-}
-
 double lap(QElapsedTimer &timer)
 {
     const double ms = double(timer.nsecsElapsed()) / 1e6;
@@ -67,20 +38,12 @@ double lap(QElapsedTimer &timer)
     return ms;
 }
 
-QString number(int r, int c)
-{
-    return QString::number(double((r * 7919 + c * 31) % 20001 - 10000) / 100.0, 'f', 2);
-}
-
 // The rows as a spreadsheet copies them: 15 fields from column 1 on.
 QString block()
 {
     QString text;
     for (int r = 1; r <= rows; ++r) {
-        const QString cells[] = {"0", QStringLiteral("comb %1").arg(r), "5.50", "-3.25",
-                                 QString::number(8000 + r % 400) + ".00", number(r, 6),
-                                 number(r, 7), r % 2 ? "SLU" : "SLV", "1.20", "0.00", "0.00",
-                                 "0.00", "0.00", "0.00", "0.00"};
+        const QStringList cells = bench::pileCapRow(r);
         for (int c = 0; c < 15; ++c) {
             text += cells[c];
             text += c < 14 ? QLatin1Char('\t') : QLatin1Char('\n');
@@ -93,7 +56,7 @@ QString block()
 // if `file` is given. Prints one line "key value" per measure.
 int pasteRun(const QString &file)
 {
-    Answers answers;
+    bench::Answers answers;
     answers.name = file;
     platform::setUi(&answers);
     Session session;
@@ -131,14 +94,14 @@ int pasteRun(const QString &file)
         ok = ok && f.StringGrid1->rowCount() == rows + 1
              && f.StringGrid1->cell(f.StringGrid1->colCount() - 1, rows) == last;
     }
-    std::printf("peak_mb %.1f\n", peakMegabytes());
+    std::printf("peak_mb %.1f\n", bench::peakMegabytes());
     platform::setUi(nullptr);
     return ok ? 0 : 1;
 }
 
 int openOne(const QString &file)
 {
-    Answers answers;
+    bench::Answers answers;
     answers.name = file;
     platform::setUi(&answers);
     Session session;
@@ -148,7 +111,7 @@ int openOne(const QString &file)
     const bool opened = f.openPileCapProject();
     std::printf("open_ms %.1f\n", lap(timer));
     std::printf("opened %d\n", opened ? 1 : 0);
-    std::printf("peak_mb %.1f\n", peakMegabytes());
+    std::printf("peak_mb %.1f\n", bench::peakMegabytes());
     platform::setUi(nullptr);
     return 0;
 }
@@ -219,7 +182,7 @@ int main(int argc, char **argv)
     const QString plain = folder.filePath("vuoto.plp");
     const QString hostile = folder.filePath("ostile.plp");
     {
-        Answers answers;
+        bench::Answers answers;
         answers.name = plain;
         platform::setUi(&answers);
         Session session;

@@ -15,6 +15,7 @@
 #include "platform/guard.h"
 #include "platform/ui.h"
 #include "../support/benchmark_app.h"
+#include "../support/benchmark_forms.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -28,44 +29,6 @@ namespace {
 
 constexpr int rows = kMaxCount;
 
-class Answers : public platform::UserInterface {
-public:
-    QString name;
-    int shown = 0;
-    void showMessage(const QString &text) override
-    {
-        ++shown;
-        std::printf("  message: %s\n", qPrintable(text.left(300)));
-        std::fflush(stdout);
-    }
-    platform::ModalResult messageDialog(const QString &, const QString &, platform::MsgIcon,
-                                        platform::MsgButtons) override
-    {
-        return platform::ModalResult::Yes;
-    }
-    void showError(const QString &text) override { showMessage(text); }
-    std::optional<QString> openFileName(const QString &, const QString &) override { return name; }
-    std::optional<QString> saveFileName(const QString &, const QString &) override { return name; }
-};
-
-// The peak of this process image alone: unlike ru_maxrss, VmHWM does not
-// inherit the parent's peak across fork and exec.
-double peakMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
-    return 0;
-}
-
-QString number(int r, int c)
-{
-    return QString::number(double((r * 7919 + c * 31) % 20001 - 10000) / 100.0, 'f', 2);
-}
-
 void fillShallow(TForm1 &f, TForm7 &f7)
 {
     f.CB_processa->setChecked(true);
@@ -75,8 +38,8 @@ void fillShallow(TForm1 &f, TForm7 &f7)
     grid.beginUpdate();
     for (int r = 1; r <= rows; ++r) {
         const QString cells[] = {"0", QStringLiteral("comb %1").arg(r), "5.50", "-3.25",
-                                 QString::number(800 + r % 400) + ".00", number(r, 6),
-                                 number(r, 7), r % 2 ? "SLU" : "SLV", "4.50", "4.20", "0.80",
+                                 QString::number(800 + r % 400) + ".00", bench::number(r, 6),
+                                 bench::number(r, 7), r % 2 ? "SLU" : "SLV", "4.50", "4.20", "0.80",
                                  "0.00", "0.00", "0.00", "0.00", "0.00", "0.00"};
         for (int c = 0; c < 17; ++c)
             grid.setCell(c + 1, r, cells[c]);
@@ -93,8 +56,8 @@ void fillShallow(TForm1 &f, TForm7 &f7)
         table->setRowCount(rows + 1);
         for (int r = 1; r <= rows; ++r) {
             const QString cells[] = {QStringLiteral("comb %1").arg(r), "1.50", "-2.50",
-                                     QString::number(300 + r % 200) + ".00", number(r, 5),
-                                     number(r, 6),
+                                     QString::number(300 + r % 200) + ".00", bench::number(r, 5),
+                                     bench::number(r, 6),
                                      r % 2 ? "SLU" : "SLV"};
             for (int c = 0; c < 7; ++c)
                 table->setCell(c + 1, r, cells[c]);
@@ -122,10 +85,7 @@ void fillPileCap(TForm1 &f)
     platform::StringGrid &grid = *f.StringGrid1;
     grid.beginUpdate();
     for (int r = 1; r <= rows; ++r) {
-        const QString cells[] = {"0", QStringLiteral("comb %1").arg(r), "5.50", "-3.25",
-                                 QString::number(8000 + r % 400) + ".00", number(r, 6),
-                                 number(r, 7), r % 2 ? "SLU" : "SLV", "1.20", "0.00", "0.00",
-                                 "0.00", "0.00", "0.00", "0.00"};
+        const QStringList cells = bench::pileCapRow(r);
         for (int c = 0; c < 15; ++c)
             grid.setCell(c + 1, r, cells[c]);
     }
@@ -151,18 +111,18 @@ void describe(const QString &name)
 
 int openInFreshProcess(const QString &name)
 {
-    Answers answers;
+    bench::Answers answers;
     answers.name = name;
     platform::setUi(&answers);
     Session session;
     TForm1 &f = *session.windows().Form1;
-    const double before = peakMegabytes();
+    const double before = bench::peakMegabytes();
     QElapsedTimer timer;
     timer.start();
     const bool shallow = name.endsWith(QLatin1String(".pls"));
     const bool ok = shallow ? f.openShallowProject() : f.openPileCapProject();
     std::printf("  open %10.1f ms, peak memory %8.1f MB before, %8.1f MB after: %s\n",
-                double(timer.nsecsElapsed()) / 1e6, before, peakMegabytes(),
+                double(timer.nsecsElapsed()) / 1e6, before, bench::peakMegabytes(),
                 ok ? "opened" : "REFUSED");
     platform::setUi(nullptr);
     return ok ? 0 : 1;
@@ -181,7 +141,7 @@ int main(int argc, char **argv)
     QTemporaryDir folder;
     bool allOpened = true;
     for (const bool shallow : {true, false}) {
-        Answers answers;
+        bench::Answers answers;
         answers.name = folder.filePath(shallow ? "grande.pls" : "grande.plp");
         platform::setUi(&answers);
         {

@@ -8,6 +8,7 @@
 #include "platform/core/numbers.h"
 #include "platform/guard.h"
 #include "../support/benchmark_app.h"
+#include "../support/benchmark_forms.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,26 +33,12 @@ int main(int argc, char **argv)
 
     Session session;
     TForm1 *form = session.windows().Form1;
-    form->show();
-    form->PageControl1->setCurrentWidget(form->TabSheet1);
-    session.windows().Form10->Ed_res_jpeg->setText(QStringLiteral("4"));
-    form->Cb_num_pali->setText(QStringLiteral("16"));
-    form->Ed_Lpalo->setText(QStringLiteral("12"));
-    form->CB_selezione->setChecked(true);
+    bench::showPileCap(*form, rows);
     form->CB_relazione->setChecked(true);
-    form->Ed_num_comb->setText(QString::number(rows));
-    form->Ed_num_combEditingDone(form->Ed_num_comb);
-    platform::StringGrid *grid = form->StringGrid1;
-    for (int r = 1; r <= rows; ++r) {
-        const int v = (r * 7919) % 2001 - 1000;
-        grid->setCell(1, r, QStringLiteral("1"));
-        grid->setCell(2, r, QStringLiteral("C%1").arg(r));
-        grid->setCell(5, r, QString::number(3000 + v));
-        grid->setCell(6, r, QString::number(v / 2));
-        grid->setCell(7, r, QString::number(-v / 3));
-        grid->setCell(8, r, r % 2 ? QStringLiteral("SLU") : QStringLiteral("SLV"));
-        grid->setCell(9, r, QStringLiteral("1.2"));
-    }
+    session.windows().Form10->Ed_res_jpeg->setText(QStringLiteral("4"));
+    // Every combination marked for the report.
+    for (int r = 1; r <= rows; ++r)
+        form->StringGrid1->setCell(1, r, QStringLiteral("1"));
     QCoreApplication::processEvents();
 
     const QDir folder(QCoreApplication::applicationDirPath());
