@@ -5,10 +5,11 @@
 #include <bit>
 #include <cstring>
 
-// The scanner steps over values checking them as the tree reader reads them,
-// fault for fault and offset for offset: every count is checked against the
-// bytes that remain and nesting is bounded, so a hostile file ends in one
-// ComponentStreamError. The cursors step over values the same way.
+// The one reader of the stream's bytes. The scanner steps over values
+// checking them: every count is checked against the bytes that remain before
+// anything is taken, and nesting is bounded, so a truncated or hostile file
+// ends in one ComponentStreamError naming the record and the byte. The
+// cursors step over values the same way, and the tree is built from them.
 namespace platform::stream {
 
 namespace {
@@ -621,25 +622,35 @@ bool ComponentView::find(std::string_view property, ValueView &value) const
     return false;
 }
 
-Component ComponentView::toComponent() const
+namespace {
+
+// The component whose head is `view`, children included; `end` then stands
+// after its end marker. Each child is built from where the one before it
+// ended, so nothing is stepped over twice.
+Component build(const ComponentView &view, std::size_t &end)
 {
     Component c;
-    c.flags = flags;
-    c.childPos = childPos;
-    c.className = className;
-    c.name = name;
-    PropertyCursor p = propertyCursor();
+    c.flags = view.flags;
+    c.childPos = view.childPos;
+    c.className = view.className;
+    c.name = view.name;
+    PropertyCursor p = view.propertyCursor();
     while (p.next())
         c.properties.push_back({std::string(p.name()), p.value().toValue()});
-    StreamPlace children = properties;
-    children.at = p.end() + 1;
-    Scanner s(children);
-    while (s.peek() != 0) {
-        Scanner head = s;
-        c.children.push_back(head.componentHead(properties.depth).toComponent());
-        s.component(properties.depth);
-    }
+    StreamPlace next = view.properties;
+    next.at = p.end() + 1;
+    for (Scanner s(next); s.peek() != 0; s = Scanner(next))
+        c.children.push_back(build(s.componentHead(view.properties.depth), next.at));
+    end = next.at + 1;
     return c;
+}
+
+} // namespace
+
+Component ComponentView::toComponent() const
+{
+    std::size_t end = 0;
+    return build(*this, end);
 }
 
 RecordView scanRecord(std::string_view bytes, std::size_t &offset, int recordNumber)

@@ -55,7 +55,7 @@ public:
     ListCursor items() const;      // a List's values
     ItemCursor collection() const; // a Collection's items
 
-    // The value as the tree reader gives it.
+    // The value as a tree, as readRecord gives it.
     Value toValue() const;
 
 private:
@@ -295,9 +295,9 @@ inline ValueKind ValueView::kind() const
     return true;
 }
 
-// Checks the record that starts at `offset` whole, with the faults, messages
-// and offsets of readRecord, and gives it in place; `offset` then stands
-// after it.
+// Checks the record that starts at `offset` whole and gives it in place;
+// `offset` then stands after it. A fault throws ComponentStreamError as
+// readRecord does (readRecord is this, then the tree built from the view).
 RecordView scanRecord(std::string_view bytes, std::size_t &offset, int recordNumber = 1);
 
 } // namespace platform::stream
