@@ -23,18 +23,7 @@ constexpr std::uint8_t kLastCode = code(TypeCode::QWord);
 
 int widthOf(std::uint8_t type)
 {
-    switch (static_cast<TypeCode>(type)) {
-    case TypeCode::Int8:
-        return 1;
-    case TypeCode::Int16:
-        return 2;
-    case TypeCode::Int32:
-        return 4;
-    case TypeCode::Int64:
-        return 8;
-    default:
-        return 0;
-    }
+    return detail::integerWidth(static_cast<TypeCode>(type));
 }
 
 class Scanner {
@@ -84,26 +73,17 @@ public:
     std::uint64_t little(int n)
     {
         need(std::size_t(n));
-        std::uint64_t v = 0;
-        for (int i = n - 1; i >= 0; --i)
-            v = (v << 8) | static_cast<std::uint8_t>(m_bytes[m_pos + std::size_t(i)]);
+        const std::uint64_t v = detail::little(m_bytes.data() + m_pos, n);
         m_pos += std::size_t(n);
         return v;
     }
 
     std::int64_t signedLittle(int n)
     {
-        const std::uint64_t v = little(n);
-        switch (n) {
-        case 1:
-            return static_cast<std::int8_t>(v);
-        case 2:
-            return static_cast<std::int16_t>(v);
-        case 4:
-            return static_cast<std::int32_t>(v);
-        default:
-            return static_cast<std::int64_t>(v);
-        }
+        need(std::size_t(n));
+        const std::int64_t v = detail::signedLittle(m_bytes.data() + m_pos, n);
+        m_pos += std::size_t(n);
+        return v;
     }
 
     std::string_view take(std::size_t n, const char *what, std::size_t start)

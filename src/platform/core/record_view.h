@@ -173,6 +173,22 @@ inline std::uint64_t little(const char *at, int n)
     return v;
 }
 
+// An integer of `n` bytes (1, 2, 4 or 8), sign extended.
+inline std::int64_t signedLittle(const char *at, int n)
+{
+    const std::uint64_t v = little(at, n);
+    switch (n) {
+    case 1:
+        return static_cast<std::int8_t>(v);
+    case 2:
+        return static_cast<std::int16_t>(v);
+    case 4:
+        return static_cast<std::int32_t>(v);
+    default:
+        return static_cast<std::int64_t>(v);
+    }
+}
+
 // The bytes of a common scalar value after its type byte at `at`, when they
 // are all there; 0 for anything else.
 inline std::size_t scalarSize(std::string_view bytes, std::size_t at, TypeCode type)
@@ -266,17 +282,7 @@ inline ValueKind ValueView::kind() const
     const int n = detail::integerWidth(m_type);
     if (n == 0 || m_size == 0)
         return scannedInteger();
-    const std::uint64_t v = detail::little(m_place.bytes.data() + m_place.at + 1, n);
-    switch (n) {
-    case 1:
-        return static_cast<std::int8_t>(v);
-    case 2:
-        return static_cast<std::int16_t>(v);
-    case 4:
-        return static_cast<std::int32_t>(v);
-    default:
-        return static_cast<std::int64_t>(v);
-    }
+    return detail::signedLittle(m_place.bytes.data() + m_place.at + 1, n);
 }
 
 [[gnu::always_inline]] inline bool ListCursor::next()
