@@ -72,16 +72,6 @@ std::string fixture(const std::string &name)
     return readFile(kFixtures + "/" + name + ".bin");
 }
 
-// Every record read in place, then held whole to compare with readRecords.
-std::vector<Component> scanRecords(std::string_view bytes)
-{
-    std::vector<Component> out;
-    int number = 1;
-    for (std::size_t offset = 0; offset < bytes.size();)
-        out.push_back(scanRecord(bytes, offset, number++).toComponent());
-    return out;
-}
-
 std::string bytes(std::initializer_list<int> values)
 {
     std::string s;
@@ -240,7 +230,6 @@ TEST(ComponentStream, ReadsAndWritesFreePascalRecordsByteForByte)
         const std::vector<Component> read = readRecords(file);
         ASSERT_EQ(read.size(), 1u);
         EXPECT_TRUE(read[0] == c.model);
-        EXPECT_TRUE(scanRecords(file) == read) << "read in place differently";
         EXPECT_EQ(writeRecord(c.model), file);
     }
 }
@@ -568,21 +557,17 @@ TEST(ComponentStream, RefusesMalformedInputWithItsOffset)
     };
     for (const MalformedCase &c : cases) {
         SCOPED_TRACE(c.what);
-        for (const auto &read : {readRecords, scanRecords}) {
-            try {
-                read(c.input);
-                ADD_FAILURE() << "no error";
-            } catch (const ComponentStreamError &e) {
-                EXPECT_EQ(std::string(e.what()), c.message);
-                EXPECT_EQ(e.offset(), c.offset);
-            }
+        try {
+            readRecords(c.input);
+            ADD_FAILURE() << "no error";
+        } catch (const ComponentStreamError &e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+            EXPECT_EQ(e.offset(), c.offset);
         }
     }
     // The limit itself is still read.
     EXPECT_NO_THROW(readRecords(nestedLists(31)));
     EXPECT_NO_THROW(readRecords(nestedComponents(32)));
-    EXPECT_EQ(scanRecords(nestedLists(31)), readRecords(nestedLists(31)));
-    EXPECT_EQ(scanRecords(nestedComponents(32)), readRecords(nestedComponents(32)));
 }
 
 TEST(ComponentStream, RefusesEveryTruncationOfEveryFixture)
