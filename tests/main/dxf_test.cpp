@@ -11,6 +11,7 @@
 #include "main/unit6.h"
 #include "main/unit7.h"
 #include "platform/core/numbers.h"
+#include "support/program_test.h"
 #include "support/print_qstring.h"
 #include "support/scripted_ui.h"
 
@@ -115,14 +116,8 @@ const std::vector<Texts> fixtureOutline{
 const std::vector<Texts> fixturePiles{
     {"1", "-0.6", "-0.3", "0.6"}, {"2", "-0.6", "0.45", "0.6"}, {"3", "0.75", "0", "0.8"}};
 
-class DxfExchange : public ::testing::Test {
+class DxfExchange : public ProgramTest {
 protected:
-    ScriptedUi ui;
-    ScriptedUi::Install install{ui};
-    Session session;
-    Windows &w = session.windows();
-    TForm1 &form = *w.Form1;
-    DesignState &state = session.state();
     QTemporaryDir folder;
 
     QString file(const char *name) const { return folder.filePath(QString::fromLatin1(name)); }

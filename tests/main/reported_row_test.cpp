@@ -9,6 +9,7 @@
 #include "main/unit6.h"
 #include "main/unit9.h"
 #include "main/reported_row_values.h"
+#include "support/program_test.h"
 #include "support/print_qstring.h"
 #include "support/scripted_ui.h"
 
@@ -40,13 +41,8 @@ void expectSame(const Values &expected, const Values &actual, const char *what)
             ADD_FAILURE() << what << ": " << k.toStdString() << " is new: " << v.toStdString();
 }
 
-class ReportedRow : public ::testing::Test {
+class ReportedRow : public ProgramTest {
 protected:
-    ScriptedUi ui;
-    ScriptedUi::Install install{ui};
-    Session session;
-    Windows &w = session.windows();
-    TForm1 &form = *w.Form1;
     QString workingFolder = QDir::currentPath();
     Values asked; // the report's fields and the values it got
 

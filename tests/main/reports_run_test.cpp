@@ -9,6 +9,7 @@
 #include "main/unit4.h"
 #include "main/unit5.h"
 #include "main/unit6.h"
+#include "support/program_test.h"
 #include "support/print_qstring.h"
 #include "support/scripted_ui.h"
 
@@ -55,14 +56,8 @@ QSize jpegSize(const QString &file)
     return reader.canRead() && reader.format() == "jpeg" ? reader.size() : QSize();
 }
 
-class Reports : public ::testing::Test {
+class Reports : public ProgramTest {
 protected:
-    ScriptedUi ui;
-    ScriptedUi::Install install{ui};
-    Session session;
-    Windows &w = session.windows();
-    TForm1 &form = *w.Form1;
-    DesignState &state = session.state();
     QString workingFolder = QDir::currentPath();
 
     void SetUp() override

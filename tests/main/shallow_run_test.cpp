@@ -14,6 +14,7 @@
 #include "main/unit6.h"
 #include "main/unit7.h"
 #include "platform/guard.h"
+#include "support/program_test.h"
 #include "support/print_qstring.h"
 #include "support/scripted_ui.h"
 
@@ -32,15 +33,8 @@ struct Row {
     QString name, Fx, Fy, Fz, Mx, My, tipo, Lx, Ly, s;
 };
 
-class ShallowRun : public ::testing::Test {
+class ShallowRun : public ProgramTest {
 protected:
-    ScriptedUi ui;
-    ScriptedUi::Install install{ui};
-    Session session;
-    Windows &w = session.windows();
-    TForm1 &form = *w.Form1;
-    DesignState &state = session.state();
-
     void SetUp() override
     {
         // Defaults of the window: sand γ = 19, φ = 30°, c = 0, D = 1 m, no

@@ -5,6 +5,7 @@
 #include "main/program.h"
 #include "main/unit1.h"
 #include "main/unit7.h"
+#include "support/program_test.h"
 #include "support/print_qstring.h"
 #include "support/scripted_ui.h"
 
@@ -18,14 +19,8 @@ namespace {
 
 using Outcome = TForm1::ShallowRowOutcome;
 
-class ShallowSearch : public ::testing::Test {
+class ShallowSearch : public ProgramTest {
 protected:
-    ScriptedUi ui;
-    ScriptedUi::Install install{ui};
-    Session session;
-    TForm1 &form = *session.windows().Form1;
-    DesignState &state = session.state();
-
     // Three computed rows named A, B, C, the whole range.
     void SetUp() override
     {

@@ -14,6 +14,7 @@
 #include "main/unit13.h"
 #include "main/unit9.h"
 #include "platform/guard.h"
+#include "support/program_test.h"
 #include "support/print_qstring.h"
 #include "support/scripted_ui.h"
 
@@ -69,14 +70,8 @@ void pileCapRow(TForm1 &f)
         f.StringGrid1->setCell(c++, 1, text);
 }
 
-class Ranges : public ::testing::Test {
+class Ranges : public ProgramTest {
 protected:
-    ScriptedUi ui;
-    ScriptedUi::Install install{ui};
-    Session session;
-    Windows &w = session.windows();
-    TForm1 &form = *w.Form1;
-
     void SetUp() override
     {
         w.Form6->RadioButton3->setChecked(true);
