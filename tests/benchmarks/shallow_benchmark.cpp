@@ -3,11 +3,11 @@
 // the shown main window, and prints the medians and how they grow.
 #include "main/program.h"
 #include "main/unit1.h"
-#include "main/unit6.h"
 #include "platform/core/numbers.h"
 #include "platform/guard.h"
 #include "platform/ui.h"
 #include "../support/benchmark_app.h"
+#include "../support/benchmark_forms.h"
 
 #include <QElapsedTimer>
 #include <cstdio>
@@ -17,27 +17,17 @@ namespace {
 
 constexpr int repeats = 9;
 
-// Message boxes would stop the clock: count them instead.
-class CountingUi : public platform::QtUserInterface {
-public:
-    int shown = 0;
-    void showMessage(const QString &) override { ++shown; }
-    void showError(const QString &) override { ++shown; }
-};
-
 struct Timing {
     double run = 0; // [ms]
     bool ok = false;
 };
 
-Timing measure(int rows, CountingUi &ui)
+Timing measure(int rows, bench::CountingUi &ui)
 {
     Session session;
     TForm1 *form = session.windows().Form1;
-    form->show();
-    QCoreApplication::processEvents();
-    session.windows().Form6->RadioButton3->setChecked(true);
-    form->CB_processa->setChecked(true);
+    bench::showShallow(*form, rows, QStringLiteral("qp "),
+                       [](int) { return QStringLiteral("SLE_qp"); });
     form->CB_press_sle->setChecked(true);
     form->CB_cedimenti->setChecked(true);
     form->ED_n_livelli->setText("3");
@@ -45,18 +35,7 @@ Timing measure(int rows, CountingUi &ui)
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c)
             form->StringGrid7->setCell(c + 1, r + 1, layers[r][c]);
-
-    platform::StringGrid *grid = form->StringGrid6;
-    form->Ed_n_comb_superf->setText(QString::number(rows));
-    form->Ed_n_comb_superfEditingDone(form->Ed_n_comb_superf);
-    for (int r = 1; r <= rows; ++r) {
-        const double fz = 800 + r % 400, mx = (r % 61) - 30, my = (r % 83) - 41;
-        const QString cells[] = {QStringLiteral("qp %1").arg(r), "5", "-3", QString::number(fz),
-                                 QString::number(mx), QString::number(my), "SLE_qp", "2.5", "2.2",
-                                 "0.6"};
-        for (int c = 0; c < 10; ++c)
-            grid->setCell(c + 2, r, cells[c]);
-    }
+    const platform::StringGrid *grid = form->StringGrid6;
 
     std::vector<double> runs;
     bool ok = true;
@@ -85,7 +64,7 @@ int main(int argc, char **argv)
     bench::offscreenUnlessSet();
     platform::Application app(argc, argv);
     platform::setFormatSettings('.', ',');
-    CountingUi ui;
+    bench::CountingUi ui;
     platform::setUi(&ui);
 
     const int sizes[] = {1000, 10000, 50000};

@@ -1,9 +1,10 @@
 #pragma once
 
 // What the benchmarks of the main window share: answers that take every
-// dialog as asked, the peak memory of the process, and the pile-cap
-// combinations they fill in.
+// dialog as asked or count the boxes, the peak memory of the process, and the
+// pile-cap and shallow-footing combinations they fill in.
 #include "main/unit1.h"
+#include "main/unit6.h"
 #include "platform/ui.h"
 
 #include <QByteArray>
@@ -36,6 +37,14 @@ public:
     void showError(const QString &text) override { showMessage(text); }
     std::optional<QString> openFileName(const QString &, const QString &) override { return name; }
     std::optional<QString> saveFileName(const QString &, const QString &) override { return name; }
+};
+
+// Message boxes would stop the clock: count them instead.
+class CountingUi : public platform::QtUserInterface {
+public:
+    int shown = 0;
+    void showMessage(const QString &) override { ++shown; }
+    void showError(const QString &) override { ++shown; }
 };
 
 // The peak of this process image alone: unlike ru_maxrss, VmHWM does not
@@ -92,6 +101,29 @@ inline void showPileCap(TForm1 &form, int rows)
     }
     grid->endUpdate();
     QCoreApplication::processEvents();
+}
+
+// The shown main window with `rows` shallow-footing combinations, all of them
+// processed, in the actual signs: the name `prefix` and the row number, loads
+// differing from row to row, the kind `kind(r)`, a 2.5 x 2.2 x 0.6 m slab.
+inline void showShallow(TForm1 &form, int rows, const QString &prefix, QString (*kind)(int))
+{
+    form.show();
+    QCoreApplication::processEvents();
+    form.windows.Form6->RadioButton3->setChecked(true);
+    form.CB_processa->setChecked(true);
+
+    platform::StringGrid *grid = form.StringGrid6;
+    form.Ed_n_comb_superf->setText(QString::number(rows));
+    form.Ed_n_comb_superfEditingDone(form.Ed_n_comb_superf);
+    for (int r = 1; r <= rows; ++r) {
+        const double fz = 800 + r % 400, mx = (r % 61) - 30, my = (r % 83) - 41;
+        const QString cells[] = {prefix + QString::number(r), "5", "-3", QString::number(fz),
+                                 QString::number(mx), QString::number(my), kind(r), "2.5", "2.2",
+                                 "0.6"};
+        for (int c = 0; c < 10; ++c)
+            grid->setCell(c + 2, r, cells[c]);
+    }
 }
 
 } // namespace bench
