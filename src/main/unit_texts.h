@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/numbers.h"
+#include "platform/utf8.h"
 
 #include <QString>
 
@@ -10,20 +11,11 @@
 // them: the platform's conversions (and their errors) on QString.
 namespace texts {
 
-// The UTF-8 bytes of a text, as QString::toStdString gives them. The runs
-// read tens of thousands of cells, nearly all short and plain ASCII: those are
-// copied straight into the string (no heap up to its inline size) instead of
-// going through a temporary byte array; any other text takes Qt's conversion.
+// The UTF-8 bytes of a text, as QString::toStdString gives them; the runs
+// read tens of thousands of cells, which the platform copies straight.
 inline std::string utf8(const QString &text)
 {
-    const QChar *units = text.constData();
-    std::string bytes(std::size_t(text.size()), '\0');
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (units[i].unicode() >= 0x80)
-            return text.toStdString();
-        bytes[i] = char(units[i].unicode());
-    }
-    return bytes;
+    return platform::utf8(text);
 }
 
 inline double number(const QString &text)

@@ -4,6 +4,7 @@
 #include "platform/core/errors.h"
 #include "platform/core/record_writer.h"
 #include "platform/stringgrid.h"
+#include "platform/utf8.h"
 
 #include <QSignalBlocker>
 #include <algorithm>
@@ -33,32 +34,6 @@ QString q(std::string_view utf8)
 }
 
 // --- writing ---
-
-// A text's UTF-8 bytes in `buffer`: ASCII, what the grids mostly hold,
-// without a conversion of its own.
-std::string_view utf8(const QString &text, std::string &buffer)
-{
-    const char16_t *units = reinterpret_cast<const char16_t *>(text.utf16());
-    buffer.resize(std::size_t(text.size()));
-    for (std::size_t i = 0; i < buffer.size(); ++i) {
-        if (units[i] >= 0x80) {
-            const QByteArray bytes = text.toUtf8();
-            buffer.assign(bytes.constData(), std::size_t(bytes.size()));
-            break;
-        }
-        buffer[i] = char(units[i]);
-    }
-    return buffer;
-}
-
-bool isAscii(const QString &text)
-{
-    const char16_t *units = reinterpret_cast<const char16_t *>(text.utf16());
-    for (qsizetype i = 0; i < text.size(); ++i)
-        if (units[i] >= 0x80)
-            return false;
-    return true;
-}
 
 std::size_t utf8Size(const QString &text)
 {
