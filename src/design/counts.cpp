@@ -7,10 +7,10 @@ int parseCount(const std::string &text)
 {
     const int n = platform::toInt(text); // "x" is an invalid integer
     if (n < 0)
-        throw platform::ConversionError("\"" + text +
-                                        "\" non è un numero valido: serve un intero da 0 in su");
+        throw platform::ConversionError(platform::quotedText(text) +
+                                        " non è un numero valido: serve un intero da 0 in su");
     if (n > kMaxCount)
-        throw platform::ConversionError("\"" + text + "\" è troppo grande: al massimo " +
+        throw platform::ConversionError(platform::quotedText(text) + " è troppo grande: al massimo " +
                                         std::to_string(kMaxCount));
     return n;
 }

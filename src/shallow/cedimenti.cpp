@@ -38,8 +38,8 @@ std::vector<SubLayer> subLayers(const SettlementInput &input)
         if (parts < 1)
             continue;
         if (parts > kMaxSubLayers - static_cast<int>(result.size()))
-            throw platform::ConversionError("\"" + row.n_sudd +
-                                            "\" sottostrati sono troppi: al massimo " +
+            throw platform::ConversionError(platform::quotedText(row.n_sudd) +
+                                            " sottostrati sono troppi: al massimo " +
                                             std::to_string(kMaxSubLayers) + " in tutto");
         const double h = platform::toDouble(row.s);
         const double E = 1000 * platform::toDouble(row.Es);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -12,6 +13,12 @@ class Error : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// `text` between double quotes for a message, cut after its first
+// kQuotedLength characters with "…": a message quotes a damaged file's text,
+// which may be megabytes long. A cut never splits a UTF-8 sequence.
+inline constexpr std::size_t kQuotedLength = 60;
+std::string quotedText(std::string_view text);
 
 // A text that is not a number: "\"abc\" is an invalid float".
 class ConversionError : public Error {

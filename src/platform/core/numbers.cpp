@@ -306,7 +306,7 @@ double toDouble(const std::string &text)
 {
     double value = 0;
     if (!parseFloat(text, value, g_settings.decimalSeparator))
-        throw ConversionError("\"" + text + "\" is an invalid float");
+        throw ConversionError(quotedText(text) + " is an invalid float");
     return value;
 }
 
@@ -324,7 +324,7 @@ int toInt(const std::string &text)
 {
     int value = 0;
     if (!parseInt(text, value))
-        throw ConversionError("\"" + text + "\" is an invalid integer");
+        throw ConversionError(quotedText(text) + " is an invalid integer");
     return value;
 }
 
