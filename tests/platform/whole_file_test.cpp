@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <string>
@@ -70,6 +71,57 @@ TEST(WholeFile, FailedFinalFlushKeepsTheOldFileAndSaysSo)
     EXPECT_EQ(contents(name), old);
     // No half-written temporary file is left beside it.
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"progetto.pls"});
+}
+
+// A network folder or a quota may take every write and report the full disk
+// only when the file is synced: the old file must stay, and the reason is the
+// system's own.
+TEST(WholeFile, FailedSyncKeepsTheOldFileAndNamesTheSystemsError)
+{
+    struct Case {
+        int error;
+        const char *reason;
+    };
+    const Case cases[] = {{ENOSPC, "No space left on device"},
+                          {EDQUOT, "Disk quota exceeded"},
+                          {EIO, "Input/output error"}};
+    for (const Case &c : cases) {
+        QTemporaryDir folder;
+        const QString name = folder.filePath("progetto.pls");
+        ASSERT_EQ(platform::writeWholeFile(name, "vecchio"), "");
+        static int error;
+        error = c.error;
+        const platform::SyncFile before = platform::setSyncFile([](int) {
+            errno = error;
+            return -1;
+        });
+        const QString why = platform::writeWholeFile(name, std::string(100000, 'n'));
+        platform::setSyncFile(before);
+        EXPECT_EQ(why, c.reason);
+        EXPECT_EQ(contents(name), "vecchio");
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"progetto.pls"});
+    }
+}
+
+// A sync interrupted by a signal is tried again, not taken as a failure.
+TEST(WholeFile, InterruptedSyncIsTriedAgain)
+{
+    QTemporaryDir folder;
+    const QString name = folder.filePath("disegno.dxf");
+    static int calls;
+    calls = 0;
+    const platform::SyncFile before = platform::setSyncFile([](int descriptor) {
+        if (++calls < 3) {
+            errno = EINTR;
+            return -1;
+        }
+        return ::fsync(descriptor);
+    });
+    const QString why = platform::writeWholeFile(name, "nuovo");
+    platform::setSyncFile(before);
+    EXPECT_EQ(why, "");
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(contents(name), "nuovo");
 }
 
 TEST(WholeFile, MissingFolderIsAFailureWithItsReason)
