@@ -610,6 +610,55 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// Piles drawn or typed all on one point cannot carry the moments: the run
+// says so before any reaction is written, and the load table gains no pile
+// column. One pile, and three circles at one centre as a drawing may give.
+TEST_F(PileCapRun, CustomPilesOnOnePointStop)
+{
+    struct Case {
+        const char *what;
+        std::vector<Texts> piles;
+        QString message;
+    };
+    const std::vector<Case> cases{
+        {"one pile",
+         {{"0.2", "0.1", "0.8"}},
+         "Un solo palo: il plinto non può portare i momenti. Servono pali in almeno due "
+         "punti distinti."},
+        {"circles at one centre",
+         {{"0.1", "0.7", "0.4"}, {"0.1", "0.7", "0.6"}, {"0.1", "0.7", "0.4"}},
+         "I 3 pali stanno tutti in un solo punto: il plinto non può portare i momenti. "
+         "Servono pali in almeno due punti distinti."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.clear();
+        form.Cb_num_pali->setText("custom");
+        form.E_pali->setText(QString::number(c.piles.size()));
+        form.E_vertici->setText("4");
+        const std::vector<Texts> vertices{{"1", "-1"}, {"1", "1"}, {"-1", "1"}, {"-1", "-1"}};
+        for (int i = 1; i <= 4; ++i)
+            for (int k = 1; k <= 2; ++k)
+                form.StringGrid2->setCell(k, i, vertices[std::size_t(i - 1)][std::size_t(k - 1)]);
+        for (std::size_t i = 0; i < c.piles.size(); ++i)
+            for (int k = 1; k <= 3; ++k)
+                form.StringGrid3->setCell(k, int(i) + 1, c.piles[i][std::size_t(k - 1)]);
+        form.Ed_alfa->setText("30");
+        form.CB_selezione->setChecked(true);
+        table({{"0", "A", "", "", "1000", "50", "20", "SLV", "0.5"},
+               {"0", "B", "", "", "800", "", "", "SLU", "0.5"}});
+
+        run();
+
+        EXPECT_EQ(ui.texts("message"), QStringList{c.message});
+        EXPECT_TRUE(ui.texts("error").isEmpty());
+        EXPECT_EQ(form.StringGrid1->colCount(), 17);
+        EXPECT_EQ(cells(1, 16, 1), Texts{""});
+        EXPECT_EQ(form.Ed_maxP->text(), "");
+        EXPECT_EQ(w.Form3->Ed_Ved->text(), "Ed_Ved");
+    }
+}
+
 struct RangeCase {
     const char *what;
     int comb_da, comb_a;
