@@ -383,6 +383,20 @@ void buildPlanAndLoads(TForm1 &f, const PileCapRun &run)
     f.leggi_soll_pali();
 }
 
+// Piles that all stand on one point carry no moment: the run stops before
+// any reaction is written.
+bool pileGroupAccepted(TForm1 &f)
+{
+    const DesignState &s = f.windows.state;
+    try {
+        pilecap::controlla_gruppo_pali(s.pali.x, s.pali.y, s.pali.n);
+    } catch (const platform::Error &e) {
+        avviso(QString::fromUtf8(e.what()));
+        return false;
+    }
+    return true;
+}
+
 // Rows the pile cap cannot be designed for: a type other than SLU and SLV
 // is skipped (said once); a reported row whose cap is no thicker than its
 // cover stops the run before any row is computed, since its strut and
@@ -630,7 +644,7 @@ void TForm1::Button1Click(QObject *)
     readColumnAndMaterials(*this);
     readCapData(*this, run);
     buildPlanAndLoads(*this, run);
-    if (!rowsToCompute(*this, run))
+    if (!pileGroupAccepted(*this) || !rowsToCompute(*this, run))
         return;
     run.W = pileWeight(*this, run);
 

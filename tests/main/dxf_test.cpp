@@ -262,14 +262,17 @@ TEST_F(DxfExchange, ImportOfADrawingByAnotherProgram)
 TEST_F(DxfExchange, ImportWritesPointsWhateverTheSeparatorInForce)
 {
     platform::setFormatSettings(',', '.');
-    write(file("quadrato.dxf"), drawing(square + circle("PALO", "1.25", "-0.5", "0.3")));
+    // Two piles: a group on one point would stop the run with its own message.
+    write(file("quadrato.dxf"), drawing(square + circle("PALO", "1.25", "-0.5", "0.3") +
+                                        circle("PALO", "0.75", "1.5", "0.3")));
     import(file("quadrato.dxf"));
-    EXPECT_EQ(rows(*form.StringGrid3, 4), (std::vector<Texts>{{"1", "1.25", "-0.5", "0.6"}}));
+    EXPECT_EQ(rows(*form.StringGrid3, 4), (std::vector<Texts>{{"1", "1.25", "-0.5", "0.6"},
+                                                              {"2", "0.75", "1.5", "0.6"}}));
     runPileCap();
     platform::setFormatSettings('.', ',');
     EXPECT_TRUE(ui.texts("message").isEmpty()) << ui.texts("message").join("\n").toStdString();
     EXPECT_TRUE(ui.texts("error").isEmpty()) << ui.texts("error").join("\n").toStdString();
-    ASSERT_EQ(state.pali.n, 1);
+    ASSERT_EQ(state.pali.n, 2);
     EXPECT_EQ(state.pali.x[1], 1.25);
     EXPECT_EQ(state.pali.diam[1], 0.6);
 }

@@ -10,6 +10,7 @@
 #include "main/unit4.h"
 #include "main/unit5.h"
 #include "platform/colour.h"
+#include "support/print_qstring.h"
 #include "support/scripted_ui.h"
 
 #include <QCoreApplication>
@@ -442,6 +443,37 @@ TEST_F(PileCapRun, ShearAddsItsMomentOverTheCapThickness)
     }
 }
 
+// The column's eccentricities and the concentrated loads move the vertical
+// force off the axis: ey, e1y and e2y give Mx, ex, e1x and e2x give My. Each
+// is chosen different from its partner so that a swap shows in the piles.
+TEST_F(PileCapRun, EccentricitiesOfColumnAndConcentratedLoads)
+{
+    form.Cb_num_pali->setText("4");
+    form.CB_selezione->setChecked(true);
+    w.Form5->Ed_ex_coll->setText("0.1");
+    w.Form5->Ed_ey_coll->setText("0.2");
+    table({{"0", "E", "", "", "1000", "20", "30", "SLV", "0.4"}});
+    // N1 = 100 at (0.3, -0.4), N2 = 50 at (-0.2, 0.6).
+    int c = 10;
+    for (const char *text : {"100", "0.3", "-0.4", "50", "-0.2", "0.6"})
+        form.StringGrid1->setCell(c++, 1, text);
+
+    run();
+
+    EXPECT_TRUE(ui.shown.empty()) << ui.shown.front().text.toStdString();
+    // Mxtot = Mx + ey·Fz + N1·e1y + N2·e2y = 20 + 200 − 40 + 30 = 210;
+    // Mytot = My + ex·Fz + N1·e1x + N2·e2x = 30 + 100 + 30 − 10 = 150.
+    EXPECT_NEAR(state.Mxtot, 210, 1e-9);
+    EXPECT_NEAR(state.Mytot, 150, 1e-9);
+    // SLV, no pile weight: N = 1000 + 100 + 50 + 3.3124·0.4·25 = 1183.124,
+    // N/4 = 295.781; layout "4" with S = 1 has Σx² = Σy² = 1, so
+    // R = 295.781 + 150·x + 210·y at x, y = ±0.5:
+    // (0.5, −0.5) 265.781, (0.5, 0.5) 475.781, (−0.5, 0.5) 325.781,
+    // (−0.5, −0.5) 115.781.
+    EXPECT_EQ(cells(1, 16, 4), (Texts{"266", "476", "326", "116"}));
+    EXPECT_NEAR(state.reaz_max[1], 475.781, 1e-3);
+}
+
 // --- errors and the rows that cannot be computed ---
 
 TEST_F(PileCapRun, ConversionErrorInFckEndsTheRun)
@@ -577,6 +609,55 @@ INSTANTIATE_TEST_SUITE_P(
                 ch = '_';
         return name;
     });
+
+// Piles drawn or typed all on one point cannot carry the moments: the run
+// says so before any reaction is written, and the load table gains no pile
+// column. One pile, and three circles at one centre as a drawing may give.
+TEST_F(PileCapRun, CustomPilesOnOnePointStop)
+{
+    struct Case {
+        const char *what;
+        std::vector<Texts> piles;
+        QString message;
+    };
+    const std::vector<Case> cases{
+        {"one pile",
+         {{"0.2", "0.1", "0.8"}},
+         "Un solo palo: il plinto non può portare i momenti. Servono pali in almeno due "
+         "punti distinti."},
+        {"circles at one centre",
+         {{"0.1", "0.7", "0.4"}, {"0.1", "0.7", "0.6"}, {"0.1", "0.7", "0.4"}},
+         "I 3 pali stanno tutti in un solo punto: il plinto non può portare i momenti. "
+         "Servono pali in almeno due punti distinti."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.clear();
+        form.Cb_num_pali->setText("custom");
+        form.E_pali->setText(QString::number(c.piles.size()));
+        form.E_vertici->setText("4");
+        const std::vector<Texts> vertices{{"1", "-1"}, {"1", "1"}, {"-1", "1"}, {"-1", "-1"}};
+        for (int i = 1; i <= 4; ++i)
+            for (int k = 1; k <= 2; ++k)
+                form.StringGrid2->setCell(k, i, vertices[std::size_t(i - 1)][std::size_t(k - 1)]);
+        for (std::size_t i = 0; i < c.piles.size(); ++i)
+            for (int k = 1; k <= 3; ++k)
+                form.StringGrid3->setCell(k, int(i) + 1, c.piles[i][std::size_t(k - 1)]);
+        form.Ed_alfa->setText("30");
+        form.CB_selezione->setChecked(true);
+        table({{"0", "A", "", "", "1000", "50", "20", "SLV", "0.5"},
+               {"0", "B", "", "", "800", "", "", "SLU", "0.5"}});
+
+        run();
+
+        EXPECT_EQ(ui.texts("message"), QStringList{c.message});
+        EXPECT_TRUE(ui.texts("error").isEmpty());
+        EXPECT_EQ(form.StringGrid1->colCount(), 17);
+        EXPECT_EQ(cells(1, 16, 1), Texts{""});
+        EXPECT_EQ(form.Ed_maxP->text(), "");
+        EXPECT_EQ(w.Form3->Ed_Ved->text(), "Ed_Ved");
+    }
+}
 
 struct RangeCase {
     const char *what;

@@ -4,10 +4,12 @@
 #include "pilecap/reactions.h"
 
 #include "pilecap/layouts.h"
+#include "platform/core/errors.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -132,10 +134,6 @@ TEST(Reactions, HandValues)
         {"product of inertia",
          {{0, 1, -1, 1, -1}, {0, 1, -1, 0, 0}},
          10, 0, 40, {15, 5, 5, 15}},
-        // One pile carries N and no moment.
-        {"one pile", {{0, 0.1}, {0, 0}}, 30, 50, 100, {100}},
-        // Piles on one point: N shared, no moment.
-        {"piles on one point", {{0, 0, 0}, {0, 0, 0}}, 30, 50, 100, {50, 50}},
     };
     for (const ReactionCase &c : rows) {
         SCOPED_TRACE(c.what);
@@ -208,6 +206,64 @@ TEST(Reactions, EquilibriumForEveryLayoutAndRotation)
                 EXPECT_NEAR(my, My, 1e-9);
             }
         }
+}
+
+// Piles that all stand on one point cannot carry a moment: the group is
+// refused, with the count of its piles, before any force is written. A row
+// of piles, however short or wherever it lies, is a group (see above).
+TEST(Reactions, PilesOnOnePointAreRefused)
+{
+    const std::string onePile = "Un solo palo: il plinto non può portare i momenti. Servono "
+                                "pali in almeno due punti distinti.";
+    const auto several = [](int n) {
+        return "I " + std::to_string(n) +
+               " pali stanno tutti in un solo punto: il plinto non può portare i momenti. "
+               "Servono pali in almeno due punti distinti.";
+    };
+    struct Case {
+        const char *what;
+        Group g;
+        double angle; // the group is turned by this first [deg]
+        std::string message; // empty: a group that carries moments
+    };
+    const Case rows[] = {
+        {"one pile on the axis", {{0, 0}, {0, 0}}, 0, onePile},
+        {"one pile off the axis", {{0, 0.1}, {0, 0}}, 0, onePile},
+        {"one pile off both axes, turned", {{0, 0.7}, {0, -1.3}}, 30, onePile},
+        {"two piles on the axis", {{0, 0, 0}, {0, 0, 0}}, 0, several(2)},
+        // The centroid of three 0.1 is not exactly 0.1 in doubles.
+        {"three circles at one centre", {{0, 0.1, 0.1, 0.1}, {0, 0.7, 0.7, 0.7}}, 0, several(3)},
+        {"five circles at one centre, turned",
+         {{0, 1.3, 1.3, 1.3, 1.3, 1.3}, {0, -0.2, -0.2, -0.2, -0.2, -0.2}}, 45, several(5)},
+        {"two piles 1 mm apart", {{0, 0.1, 0.101}, {0, 0, 0}}, 0, ""},
+        {"two piles on a line off the axes", {{0, 1, 2}, {0, 1, 2}}, 30, ""},
+        {"two piles 1 mm apart far off", {{0, 10, 10}, {0, 10, 10.001}}, 0, ""},
+    };
+    for (const Case &c : rows) {
+        SCOPED_TRACE(c.what);
+        DesignState s;
+        pilecap::ruota_pali(s, c.g.x, c.g.y, 0, 0, c.angle * deg);
+        s.reaz_pali = {0, 7};
+        const auto call = [&] {
+            pilecap::reazioni_pali(s, s.pali.x, s.pali.y, 30, 50, 100, c.g.n());
+        };
+        const auto check = [&] { pilecap::controlla_gruppo_pali(s.pali.x, s.pali.y, c.g.n()); };
+        if (c.message.empty()) {
+            EXPECT_NO_THROW(check());
+            EXPECT_NO_THROW(call());
+            continue;
+        }
+        for (const auto &f : {std::function<void()>(check), std::function<void()>(call)}) {
+            try {
+                f();
+                ADD_FAILURE() << "not refused";
+            } catch (const platform::Error &e) {
+                EXPECT_EQ(e.what(), c.message);
+            }
+        }
+        // Nothing written: the forces of the last group stay.
+        EXPECT_EQ(s.reaz_pali, (std::vector<double>{0, 7}));
+    }
 }
 
 TEST(Reactions, ResizedOnEveryCallWithElementZeroAtZero)
