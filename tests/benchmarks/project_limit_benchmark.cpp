@@ -153,6 +153,17 @@ int openInFreshProcess(const QString &name)
     return ok ? 0 : 1;
 }
 
+// Whether a fresh process of this program opened the file.
+bool openInChild(const QString &name)
+{
+    std::fflush(stdout);
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {"open", name});
+    child.waitForFinished(-1);
+    return child.exitCode() == 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -194,39 +205,24 @@ int main(int argc, char **argv)
         }
         platform::setUi(nullptr);
         describe(answers.name);
-        std::fflush(stdout);
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {"open", answers.name});
-        child.waitForFinished(-1);
-        allOpened = allOpened && child.exitCode() == 0;
+        allOpened = openInChild(answers.name) && allOpened;
     }
 
     // A small project, then the same crafted to ask for the most cells.
     const QString small = folder.filePath("piccolo.plp");
     const QString crafted = folder.filePath("griglie_massime.plp");
-    {
-        bench::Answers answers;
-        answers.name = small;
-        platform::setUi(&answers);
-        Session session;
-        session.windows().Form1->savePileCapProject();
-        platform::setUi(nullptr);
-    }
     QFile smallFile(small);
     QFile craftedFile(crafted);
-    if (!smallFile.open(QIODevice::ReadOnly) || !craftedFile.open(QIODevice::WriteOnly)
+    if (!bench::saveDefaultPileCap(small) || !smallFile.open(QIODevice::ReadOnly)
+        || !craftedFile.open(QIODevice::WriteOnly)
         || craftedFile.write(allGridsAtTheirLargest(smallFile.readAll())) < 0)
         return 1;
     craftedFile.close();
     for (const QString &name : {small, crafted}) {
         std::printf("%s: %lld bytes\n", qPrintable(QFileInfo(name).fileName()),
                     QFileInfo(name).size());
-        std::fflush(stdout);
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {"open", name});
-        child.waitForFinished(-1);
+        const bool opened = openInChild(name);
+        allOpened = allOpened && opened == (name == small);
     }
     return allOpened ? 0 : 1;
 }
