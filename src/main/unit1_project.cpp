@@ -126,20 +126,31 @@ bool TForm1::saveProject(platform::FileDialog &dialog, const std::vector<QObject
     std::string bytes;
     try {
         int number = 0;
+        std::vector<platform::RecordFacts> facts;
+        const auto cannotReopen = [&](const platform::Error &e) {
+            return tooLarge(QStringLiteral("il progetto non si potrebbe riaprire, %1")
+                                .arg(QString::fromUtf8(e.what())));
+        };
         for (const QObject *control : controls) {
             std::size_t offset = bytes.size();
             platform::appendRecordOf(bytes, *control);
             try {
-                platform::checkRecord(*control,
-                                      platform::stream::scanRecord(bytes, offset, ++number));
+                facts.push_back(
+                    platform::checkRecord(*control,
+                                          platform::stream::scanRecord(bytes, offset, ++number))
+                        .facts);
             } catch (const platform::Error &e) {
-                return tooLarge(QStringLiteral("il progetto non si potrebbe riaprire, %1")
-                                    .arg(QString::fromUtf8(e.what())));
+                return cannotReopen(e);
             }
             if (qint64(bytes.size()) > maxProjectBytes)
                 return tooLarge(QStringLiteral("il progetto supera %1 MB, il limite di un file di "
                                                "progetto")
                                     .arg(maxProjectMegabytes));
+        }
+        try {
+            platform::checkRecordsTogether(controls, facts);
+        } catch (const platform::Error &e) {
+            return cannotReopen(e);
         }
     } catch (const std::exception &e) {
         return failed(QString::fromUtf8(e.what()));
@@ -226,15 +237,18 @@ bool TForm1::readProject(const QString &name, const std::vector<QObject *> &cont
             return refused(QStringLiteral("contiene %1 record invece di %2")
                                .arg(count)
                                .arg(controls.size()));
+        std::vector<platform::RecordFacts> facts;
         for (std::size_t k = 0; k < records.size(); ++k) {
             try {
                 checked.push_back(platform::checkRecord(*controls[k], records[k]));
+                facts.push_back(checked.back().facts);
             } catch (const std::exception &e) {
                 throw platform::Error(
                     QStringLiteral("record %1: %2").arg(k + 1).arg(QString::fromUtf8(e.what()))
                         .toStdString());
             }
         }
+        platform::checkRecordsTogether(controls, facts);
     } catch (const std::exception &e) {
         return refused(QString::fromUtf8(e.what()));
     }

@@ -6,7 +6,9 @@
 #include "platform/stringgrid.h"
 #include "platform/utf8.h"
 
+#include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStringList>
 #include <algorithm>
 #include <cstring>
 #include <optional>
@@ -452,6 +454,35 @@ void applyGrid(StringGrid &grid, const CheckedRecord &checked, const Properties 
     applyShown(grid, p);
 }
 
+// A text longer than its field holds would be cut without a word.
+void checkFits(const RecordView &record, const Properties &p, const QLineEdit *field)
+{
+    if (!p.text || !field)
+        return;
+    const qsizetype length = textOf(*p.text).size();
+    if (length > field->maxLength())
+        refuse(record, QStringLiteral("il testo di %1 caratteri supera i %2 del campo")
+                           .arg(length)
+                           .arg(field->maxLength()));
+}
+
+// An item index outside the list would leave the choice the list had
+// before, unless the text names the item meant.
+void checkItemIndex(const RecordView &record, const Properties &p, const ComboBox &combo)
+{
+    if (!p.itemIndex)
+        return;
+    const std::int64_t index = p.itemIndex->integer();
+    if (index >= 0 && index < combo.count())
+        return;
+    if (p.text && combo.findText(textOf(*p.text), Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0)
+        return;
+    refuse(record, QStringLiteral("ItemIndex %1 è fuori dalle voci dell'elenco (da 0 a %2) e "
+                                  "nessun testo nomina una voce")
+                       .arg(index)
+                       .arg(combo.count() - 1));
+}
+
 } // namespace
 
 QString recordClassName(const QObject &control)
@@ -535,11 +566,12 @@ stream::Component recordOf(const QObject &control)
 
 CheckedRecord checkRecord(const QObject &control, const RecordView &record)
 {
-    CheckedRecord checked{record, true, {}};
+    CheckedRecord checked{record, true, {}, {}};
     const QString className = recordClassName(control);
     if (q(record.className) != className || q(record.name) != control.objectName())
         throw Error(QStringLiteral("atteso %1 (%2), trovato %3 (%4)")
-                        .arg(control.objectName(), className, q(record.name), q(record.className))
+                        .arg(control.objectName(), className, q(quotedText(record.name)),
+                             q(quotedText(record.className)))
                         .toStdString());
     const Properties p(record);
     expect(record, "Text", p.text, isText, "un testo");
@@ -548,17 +580,63 @@ CheckedRecord checkRecord(const QObject &control, const RecordView &record)
     expect(record, "Visible", p.visible, isBool, "vero o falso");
     expect(record, "Enabled", p.enabled, isBool, "vero o falso");
     expect(record, "ItemIndex", p.itemIndex, isInteger, "un intero");
+    checked.facts.checked = boolOr(p.checked, false);
     if (qobject_cast<const StringGrid *>(&control)) {
         const GridShape shape = gridShape(record, p);
+        checked.facts.cells = std::int64_t(shape.cols) * shape.rows;
         if (p.cells)
             findColumns(checked, shape, *p.cells);
+    } else if (const auto *combo = qobject_cast<const ComboBox *>(&control)) {
+        checkFits(record, p, combo->lineEdit());
+        checkItemIndex(record, p, *combo);
+    } else if (const auto *edit = qobject_cast<const Edit *>(&control)) {
+        checkFits(record, p, edit);
     }
     return checked;
 }
 
+void checkRecordsTogether(const std::vector<QObject *> &controls,
+                          const std::vector<RecordFacts> &facts)
+{
+    std::int64_t cells = 0;
+    for (const RecordFacts &f : facts)
+        cells += f.cells;
+    if (cells > kMaxFileCells)
+        throw Error(QStringLiteral("le griglie del file chiedono in tutto %1 celle, più delle %2 "
+                                   "che un file può avere")
+                        .arg(cells)
+                        .arg(kMaxFileCells)
+                        .toStdString());
+    // Groups in the order of their first button; within one, the file's order.
+    std::vector<std::pair<const QObject *, std::vector<std::size_t>>> groups;
+    for (std::size_t k = 0; k < controls.size() && k < facts.size(); ++k) {
+        const auto *radio = qobject_cast<const RadioButton *>(controls[k]);
+        if (!radio || !radio->autoExclusive() || !radio->parent())
+            continue;
+        const auto group = std::find_if(groups.begin(), groups.end(),
+                                        [&](const auto &g) { return g.first == radio->parent(); });
+        if (group == groups.end())
+            groups.push_back({radio->parent(), {k}});
+        else
+            group->second.push_back(k);
+    }
+    for (const auto &[parent, members] : groups) {
+        if (members.size() < 2
+            || std::any_of(members.begin(), members.end(),
+                           [&](std::size_t k) { return facts[k].checked; }))
+            continue;
+        QStringList names;
+        for (std::size_t k : members)
+            names << controls[k]->objectName();
+        throw Error(QStringLiteral("%1 (TRadioButton): nessuno del gruppo è scelto, uno deve esserlo")
+                        .arg(names.join(QStringLiteral(", ")))
+                        .toStdString());
+    }
+}
+
 void applyRecord(QObject &control, const RecordView &record)
 {
-    CheckedRecord checked{record, true, {}};
+    CheckedRecord checked{record, true, {}, {}};
     if (qobject_cast<StringGrid *>(&control)) {
         const Properties p(record);
         if (p.cells)

@@ -36,6 +36,10 @@ stream::Component recordOf(const QObject &control);
 // (checkRecord), so that it never writes what the reader refuses.
 inline constexpr std::int64_t kMaxGridCount = 1000000; // rows, and columns
 inline constexpr std::int64_t kMaxGridCells = 5000000; // rows x columns
+// The cells of all grids of one file together. Each cell costs memory even
+// when empty, so a file of a few kilobytes could otherwise ask for one full
+// grid per record; the largest file the program makes has about 5.3 million.
+inline constexpr std::int64_t kMaxFileCells = 6000000;
 
 // One column's cells in a record, as the check found them: where the first
 // stands in the Cells list, and the column.
@@ -48,10 +52,17 @@ struct CellRun {
 // A record that checkRecord found fit, with where a grid's columns stand in
 // its cells when they come in the usual order (each column in one run, its
 // rows rising), so that applying need not look for them again.
+// What a record holds that only the file as a whole can judge.
+struct RecordFacts {
+    std::int64_t cells = 0; // a grid's rows x columns
+    bool checked = false;   // the record checks its control
+};
+
 struct CheckedRecord {
     stream::RecordView view;
     bool cellsInColumns = true;
     std::vector<CellRun> columns;
+    RecordFacts facts;
 };
 
 // Whether `record` can be applied to `control`: the same class and name,
@@ -59,6 +70,13 @@ struct CheckedRecord {
 // from 1 to kMaxGridCount, at most kMaxGridCells cells, cells inside it).
 // Throws Error with a message in Italian saying what is wrong.
 CheckedRecord checkRecord(const QObject &control, const stream::RecordView &record);
+
+// What no record shows alone, for the records of one file (facts[k] found
+// by checkRecord for controls[k]): the grids' cells together at most
+// kMaxFileCells, and in each group of radio buttons (two or more of one
+// parent) one checked, as the program always keeps one. Throws Error.
+void checkRecordsTogether(const std::vector<QObject *> &controls,
+                          const std::vector<RecordFacts> &facts);
 
 // Gives `control` the record's values; a property the record leaves out takes
 // its default (an empty text, unchecked, visible, enabled; a grid of 5 x 5

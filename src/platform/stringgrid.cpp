@@ -164,12 +164,28 @@ void StringGrid::setColumns(const std::vector<GridColumn> &columns)
     quietly([&] {
         m_model->columns = columns;
         m_model->setGridCols(int(columns.size()) + 1);
-        for (size_t i = 0; i < columns.size(); ++i) {
-            m_model->set(int(i) + 1, 0, columns[i].title, true);
-            d->columnHeader->resizeSection(int(i), columns[i].width);
-        }
+        putColumns(1, columns);
     });
     viewport()->update();
+}
+
+// Titles and widths of `columns`, from grid column `first` on. A file may
+// define hundreds of thousands: the header hears of the titles once, and
+// takes the widths with its repainting off, since each repainting resize
+// measures the header anew.
+void StringGrid::putColumns(int first, const std::vector<GridColumn> &columns)
+{
+    if (columns.empty())
+        return;
+    for (size_t i = 0; i < columns.size(); ++i)
+        m_model->set(first + int(i), 0, columns[i].title, false);
+    m_model->titlesChanged(first, first + int(columns.size()) - 1);
+    QHeaderView &header = *d->columnHeader;
+    const bool updates = header.updatesEnabled();
+    header.setUpdatesEnabled(false);
+    for (size_t i = 0; i < columns.size(); ++i)
+        header.resizeSection(first - 1 + int(i), columns[i].width);
+    header.setUpdatesEnabled(updates);
 }
 
 const std::vector<GridColumn> &StringGrid::columns() const { return m_model->columns; }
@@ -203,11 +219,7 @@ void StringGrid::replaceColumnsFrom(int index, const std::vector<GridColumn> &co
             QStringLiteral("Grid index out of range: column %1").arg(index).toStdString());
     quietly([&] {
         m_model->replaceColumnsFrom(index, columns);
-        for (size_t i = 0; i < columns.size(); ++i) {
-            const int col = index + int(i) + 1;
-            m_model->set(col, 0, columns[i].title, true);
-            d->columnHeader->resizeSection(col - 1, columns[i].width);
-        }
+        putColumns(index + 1, columns);
     });
 }
 

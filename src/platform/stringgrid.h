@@ -186,6 +186,7 @@ private:
     friend class StringGridDelegate;
     friend class StringGridHeader;
     void checkCell(int col, int row) const;
+    void putColumns(int first, const std::vector<GridColumn> &columns);
     void ensureCurrent();
     bool askSelectCell(const QModelIndex &index);
     void reportSelection();

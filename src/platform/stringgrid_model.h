@@ -25,6 +25,11 @@ public:
     const QString &at(int col, int row) const { return m_cells[size_t(row)][size_t(col)]; }
     // Writes a cell; `notify` tells the views (left out in bulk fills).
     void set(int col, int row, QString text, bool notify);
+    // Tells the views that the titles of grid columns first..last changed.
+    void titlesChanged(int first, int last)
+    {
+        emit headerDataChanged(Qt::Horizontal, first - 1, last - 1);
+    }
     void setGridRows(int rows);
     void setGridCols(int cols);
     void insertGridRow(int index);

@@ -181,15 +181,8 @@ int main(int argc, char **argv)
 
     const QString plain = folder.filePath("vuoto.plp");
     const QString hostile = folder.filePath("ostile.plp");
-    {
-        bench::Answers answers;
-        answers.name = plain;
-        platform::setUi(&answers);
-        Session session;
-        if (!session.windows().Form1->savePileCapProject())
-            return 1;
-        platform::setUi(nullptr);
-    }
+    if (!bench::saveDefaultPileCap(plain))
+        return 1;
     QFile defaults(plain), out(hostile);
     if (!defaults.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
         return 1;

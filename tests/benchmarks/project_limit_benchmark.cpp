@@ -3,13 +3,17 @@
 // three further columns' tables and 100,000 soil layers, and a pile cap of
 // 16 piles over 100,000 combinations computed. Prints each file's size and
 // cells, the time of saving and opening, and the peak memory of a fresh
-// process that opens it. Run by hand, not by ctest:
-//   project_limit_benchmark            both kinds
+// process that opens it. Then a small pile-cap project against the same
+// project crafted to set all five grids to their largest shape without a
+// cell (about two kilobytes), each opened in a fresh process. Run by hand,
+// not by ctest:
+//   project_limit_benchmark            all of them
 //   project_limit_benchmark open FILE  (the child that opens one file)
 #include "design/counts.h"
 #include "main/program.h"
 #include "main/unit1.h"
 #include "main/unit7.h"
+#include "platform/control_records.h"
 #include "platform/core/component_stream.h"
 #include "platform/core/numbers.h"
 #include "platform/guard.h"
@@ -109,6 +113,27 @@ void describe(const QString &name)
         }
 }
 
+// Every grid of `small` at the largest shape one grid may have, no cells.
+QByteArray allGridsAtTheirLargest(const QByteArray &small)
+{
+    auto records = platform::stream::readRecords(
+        std::string_view(small.constData(), std::size_t(small.size())));
+    std::string out;
+    for (platform::stream::Component &c : records) {
+        if (c.className == "TStringGrid") {
+            std::erase_if(c.properties, [](const platform::stream::Property &p) {
+                return p.name == "Columns" || p.name == "Cells" || p.name == "ColCount"
+                       || p.name == "RowCount";
+            });
+            c.properties.push_back({"ColCount", platform::stream::Value::fromInteger(5)});
+            c.properties.push_back(
+                {"RowCount", platform::stream::Value::fromInteger(platform::kMaxGridCells / 5)});
+        }
+        platform::stream::appendRecord(out, c);
+    }
+    return QByteArray::fromStdString(out);
+}
+
 int openInFreshProcess(const QString &name)
 {
     bench::Answers answers;
@@ -126,6 +151,17 @@ int openInFreshProcess(const QString &name)
                 ok ? "opened" : "REFUSED");
     platform::setUi(nullptr);
     return ok ? 0 : 1;
+}
+
+// Whether a fresh process of this program opened the file.
+bool openInChild(const QString &name)
+{
+    std::fflush(stdout);
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {"open", name});
+    child.waitForFinished(-1);
+    return child.exitCode() == 0;
 }
 
 } // namespace
@@ -169,12 +205,24 @@ int main(int argc, char **argv)
         }
         platform::setUi(nullptr);
         describe(answers.name);
-        std::fflush(stdout);
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {"open", answers.name});
-        child.waitForFinished(-1);
-        allOpened = allOpened && child.exitCode() == 0;
+        allOpened = openInChild(answers.name) && allOpened;
+    }
+
+    // A small project, then the same crafted to ask for the most cells.
+    const QString small = folder.filePath("piccolo.plp");
+    const QString crafted = folder.filePath("griglie_massime.plp");
+    QFile smallFile(small);
+    QFile craftedFile(crafted);
+    if (!bench::saveDefaultPileCap(small) || !smallFile.open(QIODevice::ReadOnly)
+        || !craftedFile.open(QIODevice::WriteOnly)
+        || craftedFile.write(allGridsAtTheirLargest(smallFile.readAll())) < 0)
+        return 1;
+    craftedFile.close();
+    for (const QString &name : {small, crafted}) {
+        std::printf("%s: %lld bytes\n", qPrintable(QFileInfo(name).fileName()),
+                    QFileInfo(name).size());
+        const bool opened = openInChild(name);
+        allOpened = allOpened && opened == (name == small);
     }
     return allOpened ? 0 : 1;
 }

@@ -18,11 +18,13 @@
 #include "support/print_qstring.h"
 #include "support/scripted_ui.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -404,11 +406,18 @@ TEST_F(Projects, TablesAtTheLargestCountsStayWithinTheOpensLimits)
         table->setRowCount(kMaxCount + 1);
     f.StringGrid5->setRowCount(201); // the pile table of the most piles a run takes
 
-    for (const auto &controls : {f.pileCapProjectControls(), f.shallowProjectControls()})
+    for (const auto &controls : {f.pileCapProjectControls(), f.shallowProjectControls()}) {
+        std::vector<platform::RecordFacts> facts;
         for (const QObject *control : controls) {
             SCOPED_TRACE(control->objectName().toStdString());
-            EXPECT_NO_THROW(platform::checkRecord(*control, platform::recordOf(*control)));
+            std::string bytes;
+            platform::appendRecordOf(bytes, *control);
+            std::size_t offset = 0;
+            EXPECT_NO_THROW(facts.push_back(
+                platform::checkRecord(*control, platform::stream::scanRecord(bytes, offset)).facts));
         }
+        EXPECT_NO_THROW(platform::checkRecordsTogether(controls, facts));
+    }
     EXPECT_EQ(f.StringGrid6->rowCount(), kMaxCount + 1);
 }
 
@@ -428,6 +437,26 @@ TEST_F(Projects, SaveRefusesWhatTheOpenWouldRefuse)
         {"bytes past the open's limit",
          [](TForm1 &f) { f.StringGrid6->setCell(2, 1, QString(129 * 1024 * 1024, QChar('x'))); },
          "il progetto supera 128 MB, il limite di un file di progetto"},
+        {"no convention checked",
+         [](TForm1 &f) {
+             for (platform::RadioButton *radio : {f.windows.Form6->RadioButton1,
+                                                  f.windows.Form6->RadioButton2,
+                                                  f.windows.Form6->RadioButton3}) {
+                 radio->setAutoExclusive(false);
+                 radio->setChecked(false);
+                 radio->setAutoExclusive(true);
+             }
+         },
+         "RadioButton1, RadioButton2, RadioButton3 (TRadioButton): nessuno del gruppo è scelto"},
+        {"cells of all tables past the file's limit",
+         [](TForm1 &f) {
+             f.StringGrid7->setRowCount(int(platform::kMaxGridCount));
+             for (platform::StringGrid *table :
+                  {f.windows.Form7->StringGrid_pilastro2, f.windows.Form7->StringGrid_pilastro3,
+                   f.windows.Form7->StringGrid_pilastro4})
+                 table->setRowCount(kMaxCount + 1);
+         },
+         "più delle 6000000 che un file può avere"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -550,6 +579,9 @@ TEST_F(Projects, ShallowRecordsLandInTheControlsTheyName)
             record.properties.push_back({"Text", text});
         else
             record.properties.push_back({"Caption", text});
+        // The program keeps one convention checked; a file that checks none is refused.
+        if (std::string_view(path) == "Form6.RadioButton1")
+            record.properties.push_back({"Checked", platform::stream::Value::fromBool(true)});
         platform::stream::appendRecord(bytes, record);
     }
     ASSERT_EQ(k, 77);
@@ -654,6 +686,49 @@ QByteArray withStringGrid1Rows(const QByteArray &pileCap, std::int64_t rows)
     return QByteArray::fromStdString(out);
 }
 
+// The file with each record changed by `edit`.
+QByteArray edited(const QByteArray &file, const std::function<void(Component &)> &edit)
+{
+    Records records = platform::stream::readRecords(
+        std::string_view(file.constData(), std::size_t(file.size())));
+    for (Component &c : records)
+        edit(c);
+    std::string out;
+    for (const Component &c : records)
+        platform::stream::appendRecord(out, c);
+    return QByteArray::fromStdString(out);
+}
+
+void setProperty(Component &c, const std::string &name, platform::stream::Value value)
+{
+    for (auto &p : c.properties)
+        if (p.name == name) {
+            p.value = std::move(value);
+            return;
+        }
+    c.properties.push_back({name, std::move(value)});
+}
+
+void dropProperty(Component &c, const std::string &name)
+{
+    std::erase_if(c.properties, [&](const auto &p) { return p.name == name; });
+}
+
+// Every grid of the file at the largest shape a grid may have, no cells:
+// a file of a couple of kilobytes asking for millions of cells in all.
+QByteArray allGridsAtTheirLargest(const QByteArray &file)
+{
+    return edited(file, [](Component &c) {
+        if (c.className != "TStringGrid")
+            return;
+        dropProperty(c, "Columns");
+        dropProperty(c, "Cells");
+        setProperty(c, "ColCount", platform::stream::Value::fromInteger(5));
+        setProperty(c, "RowCount",
+                    platform::stream::Value::fromInteger(platform::kMaxGridCells / 5));
+    });
+}
+
 void PrintTo(const BadFile &c, std::ostream *os)
 {
     *os << c.what;
@@ -709,8 +784,82 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const QByteArray &p, const QByteArray &) { return withStringGrid1Rows(p, 1); },
                 "non corrispondono alla griglia"},
         BadFile{"NotAProject", [](const QByteArray &, const QByteArray &) { return QByteArray("ciao"); },
-                "manca la firma \"TPF0\""}),
+                "manca la firma \"TPF0\""},
+        BadFile{"TextPastItsField",
+                [](const QByteArray &p, const QByteArray &) {
+                    return edited(p, [](Component &c) {
+                        if (c.name == "Ed_alfa")
+                            setProperty(c, "Text",
+                                        platform::stream::Value::fromText(std::string(40000, '1')));
+                    });
+                },
+                "record 6: Ed_alfa (TEdit): il testo di 40000 caratteri supera i 32767 del campo"},
+        BadFile{"ItemIndexPastTheItems",
+                [](const QByteArray &p, const QByteArray &) {
+                    return edited(p, [](Component &c) {
+                        if (c.name == "Cb_num_pali") {
+                            dropProperty(c, "Text");
+                            setProperty(c, "ItemIndex", platform::stream::Value::fromInteger(99));
+                        }
+                    });
+                },
+                "record 5: Cb_num_pali (TComboBox): ItemIndex 99 è fuori dalle voci dell'elenco"},
+        BadFile{"NoConventionChecked",
+                [](const QByteArray &p, const QByteArray &) {
+                    return edited(p, [](Component &c) {
+                        if (c.className == "TRadioButton")
+                            dropProperty(c, "Checked");
+                    });
+                },
+                "RadioButton1, RadioButton2, RadioButton3 (TRadioButton): nessuno del gruppo è "
+                "scelto"},
+        BadFile{"AllGridsAtTheirLargest",
+                [](const QByteArray &p, const QByteArray &) { return allGridsAtTheirLargest(p); },
+                "le griglie del file chiedono in tutto 25000000 celle, più delle"}),
     [](const ::testing::TestParamInfo<BadFile> &info) { return info.param.what; });
+
+// A file whose five grids each define 200,000 columns with a width (2 MB a
+// grid) opens in about the time of reading it: not a section at a time.
+TEST_F(Projects, ManyColumnDefinitionsOpenInTimeLinearInTheirNumber)
+{
+    constexpr int columns = 200000;
+    Session source;
+    pileCapProject(source);
+    ASSERT_TRUE(save(*source.windows().Form1, true, file("buono.plp")));
+    const QByteArray wide = edited(contents(file("buono.plp")), [](Component &c) {
+        if (c.className != "TStringGrid")
+            return;
+        platform::stream::Value list;
+        list.kind = platform::stream::ValueKind::Collection;
+        for (int i = 0; i < columns; ++i)
+            list.collection.push_back(
+                {false, 0,
+                 {{"Width", platform::stream::Value::fromInteger(20 + i % 50)},
+                  {"Title.Caption", platform::stream::Value::fromText("c" + std::to_string(i))}}});
+        dropProperty(c, "ColCount");
+        dropProperty(c, "Cells");
+        setProperty(c, "Columns", std::move(list));
+        setProperty(c, "RowCount", platform::stream::Value::fromInteger(2));
+    });
+    ASSERT_GT(wide.size(), 5 * 2000000);
+    write(file("colonne.plp"), wide);
+
+    Session target;
+    TForm1 &t = *target.windows().Form1;
+    QElapsedTimer timer;
+    timer.start();
+    const bool opened = open(t, true, file("colonne.plp"));
+    const qint64 ms = timer.elapsed();
+    EXPECT_LT(ms, 5000);
+    ASSERT_TRUE(opened) << ui.texts("message").join('\n').toStdString();
+    for (platform::StringGrid *grid : {t.StringGrid1, t.StringGrid2, t.StringGrid3, t.StringGrid4,
+                                       t.StringGrid5}) {
+        SCOPED_TRACE(grid->objectName().toStdString());
+        ASSERT_EQ(grid->colCount(), columns + 1);
+        EXPECT_EQ(grid->colWidth(columns), 20 + (columns - 1) % 50);
+        EXPECT_EQ(grid->cell(columns, 0), QStringLiteral("c%1").arg(columns - 1));
+    }
+}
 
 // --- saves that must keep the old file ---
 

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -142,7 +143,7 @@ TEST(ControlRecords, OmittedPropertiesTakeTheirDefaults)
 struct Refusal {
     const char *what;
     void (*spoil)(stream::Component &);
-    const char *reason;
+    std::string reason;
 };
 
 void setProperty(stream::Component &c, const std::string &name, stream::Value v)
@@ -283,10 +284,88 @@ TEST(ControlRecords, CellsOpenTheSameInAnyOrder)
     }
 }
 
+// Texts whose byte length stands at the bounds of the short string, whose
+// length is one unsigned byte (127 | 128, 255 | 256): ASCII, and accented
+// texts whose bytes cross a bound where the characters do not. A grid of
+// them written and read back gives every cell as it was.
+TEST(ControlRecords, CellsAtTheShortStringBoundsRoundTrip)
+{
+    const auto ascii = [](std::size_t bytes) { return std::string(bytes, 'a'); };
+    // `bytes` bytes ending in "à" (2 bytes) or "€" (3 bytes).
+    const auto accented = [](std::size_t bytes, const std::string &tail) {
+        return std::string(bytes - tail.size(), 'e') + tail;
+    };
+    const auto allAccented = [](std::size_t characters) {
+        std::string s;
+        for (std::size_t i = 0; i < characters; ++i)
+            s += "à";
+        return s;
+    };
+    std::vector<std::string> texts;
+    for (std::size_t bytes : {1u, 126u, 127u, 128u, 129u, 254u, 255u, 256u, 257u}) {
+        texts.push_back(ascii(bytes));
+        if (bytes < 3)
+            continue;
+        texts.push_back(accented(bytes, "à"));
+        texts.push_back(accented(bytes, "€"));
+    }
+    for (std::size_t characters : {63u, 64u, 127u, 128u}) // 126, 128, 254, 256 bytes
+        texts.push_back(allAccented(characters));
+
+    platform::StringGrid grid(QStringLiteral("StringGrid1"));
+    grid.setColCount(4);
+    grid.setRowCount(int(texts.size()) + 1);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const int row = int(i) + 1;
+        // The same text in two columns, and in one beside a short one, so
+        // that a length misread shows in what follows it as well.
+        grid.setCell(1, row, QString::fromStdString(texts[i]));
+        grid.setCell(2, row, QStringLiteral("r%1").arg(row));
+        grid.setCell(3, row, QString::fromStdString(texts[texts.size() - 1 - i]));
+    }
+    std::string bytes;
+    platform::appendRecordOf(bytes, grid);
+    std::size_t offset = 0;
+    platform::StringGrid reopened(QStringLiteral("StringGrid1"));
+    try {
+        const stream::RecordView view = stream::scanRecord(bytes, offset);
+        platform::applyRecord(reopened, platform::checkRecord(reopened, view));
+    } catch (const platform::Error &e) {
+        FAIL() << "the record does not read back: " << e.what();
+    }
+    EXPECT_EQ(offset, bytes.size());
+    ASSERT_EQ(reopened.rowCount(), grid.rowCount());
+    ASSERT_EQ(reopened.colCount(), grid.colCount());
+    for (int row = 0; row < grid.rowCount(); ++row)
+        for (int col = 0; col < grid.colCount(); ++col)
+            EXPECT_EQ(reopened.cell(col, row), grid.cell(col, row))
+                << "col " << col << " row " << row << ", "
+                << grid.cell(col, row).toUtf8().size() << " bytes";
+
+    // The same texts as a property's own value, read apart from lists.
+    for (const std::string &text : texts) {
+        platform::Edit edit(QStringLiteral("Ed_alfa"), QString::fromStdString(text));
+        std::string record;
+        platform::appendRecordOf(record, edit);
+        platform::Edit again(QStringLiteral("Ed_alfa"), QString());
+        try {
+            std::size_t at = 0;
+            const stream::RecordView view = stream::scanRecord(record, at);
+            platform::applyRecord(again, platform::checkRecord(again, view));
+        } catch (const platform::Error &e) {
+            ADD_FAILURE() << text.size() << " bytes: " << e.what();
+        }
+        EXPECT_EQ(again.text(), edit.text()) << text.size() << " bytes";
+    }
+}
+
 TEST(ControlRecords, RecordsThatDoNotFitAreRefused)
 {
     const Refusal cases[] = {
-        {"another name", [](stream::Component &c) { c.name = "StringGrid2"; }, "trovato StringGrid2"},
+        {"another name", [](stream::Component &c) { c.name = "StringGrid2"; }, "trovato \"StringGrid2\""},
+        {"a long name, quoted in part",
+         [](stream::Component &c) { c.name = std::string(200, 'n'); },
+         "trovato \"" + std::string(60, 'n') + "…\" "},
         {"another class", [](stream::Component &c) { c.className = "TDrawGrid"; }, "TDrawGrid"},
         {"rows over a million",
          [](stream::Component &c) { setProperty(c, "RowCount", stream::Value::fromInteger(1000001)); },
@@ -346,6 +425,161 @@ TEST(ControlRecords, RecordsThatDoNotFitAreRefused)
             EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
         }
         EXPECT_EQ(grid.cell(1, 1), "resta");
+    }
+}
+
+} // namespace
+
+namespace {
+
+// What an input holds past what its field or list can: refused with a
+// message naming the control, the control as it was; what fits is taken.
+TEST(ControlRecords, InputsPastWhatTheirFieldsHoldAreRefused)
+{
+    const QStringList items{QStringLiteral("presente"), QStringLiteral("non presente")};
+    struct Case {
+        const char *what;
+        bool edit; // an edit, or the combo box of `items`
+        std::vector<stream::Property> properties;
+        std::string reason; // empty: taken
+        QString text;       // what the control then shows
+    };
+    const std::string full(32767, 'x');
+    const Case cases[] = {
+        {"an edit's text of 40000 characters", true,
+         {{"Text", stream::Value::fromText(std::string(40000, '7'))}},
+         "Ed_alfa (TEdit): il testo di 40000 caratteri supera i 32767 del campo", {}},
+        {"an edit's text of 32768 accented characters", true,
+         {{"Text", stream::Value::fromString(stream::StringKind::Wide, [] {
+               std::string s;
+               for (int i = 0; i < 32768; ++i)
+                   s += "à";
+               return s;
+           }())}},
+         "il testo di 32768 caratteri supera i 32767 del campo", {}},
+        {"an edit's text that fills the field", true, {{"Text", stream::Value::fromText(full)}}, "",
+         QString::fromStdString(full)},
+        {"a combo's text past its field", false,
+         {{"Text", stream::Value::fromText(std::string(32768, 'p'))}},
+         "CB_falda (TComboBox): il testo di 32768 caratteri supera i 32767 del campo", {}},
+        {"ItemIndex past the items, no text", false,
+         {{"ItemIndex", stream::Value::fromInteger(7)}},
+         "CB_falda (TComboBox): ItemIndex 7 è fuori dalle voci dell'elenco (da 0 a 1) e nessun "
+         "testo nomina una voce",
+         {}},
+        {"ItemIndex below the items, no text", false,
+         {{"ItemIndex", stream::Value::fromInteger(-1)}}, "ItemIndex -1 è fuori dalle voci", {}},
+        {"ItemIndex past the items, a text that is no item", false,
+         {{"ItemIndex", stream::Value::fromInteger(2)}, {"Text", stream::Value::fromText("altro")}},
+         "ItemIndex 2 è fuori dalle voci", {}},
+        {"ItemIndex past the items, a text naming one", false,
+         {{"ItemIndex", stream::Value::fromInteger(9)},
+          {"Text", stream::Value::fromText("non presente")}},
+         "", QStringLiteral("non presente")},
+        {"ItemIndex of the last item, no text", false,
+         {{"ItemIndex", stream::Value::fromInteger(1)}}, "", QStringLiteral("non presente")},
+        {"a text of no item, no ItemIndex", false, {{"Text", stream::Value::fromText("altro")}}, "",
+         QStringLiteral("altro")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::Edit edit(QStringLiteral("Ed_alfa"), QStringLiteral("15"));
+        platform::ComboBox combo(QStringLiteral("CB_falda"), items, QStringLiteral("presente"));
+        QObject &control = c.edit ? static_cast<QObject &>(edit) : combo;
+        const auto shown = [&] { return c.edit ? edit.text() : combo.text(); };
+        stream::Component record;
+        record.className = platform::recordClassName(control).toStdString();
+        record.name = control.objectName().toStdString();
+        record.properties = c.properties;
+        if (c.reason.empty()) {
+            EXPECT_NO_THROW(load(control, record));
+            EXPECT_EQ(shown(), c.text);
+            continue;
+        }
+        try {
+            platform::checkRecord(control, record);
+            ADD_FAILURE() << "accepted";
+        } catch (const platform::Error &e) {
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(shown(), c.edit ? QStringLiteral("15") : QStringLiteral("presente"));
+    }
+}
+
+// Radio buttons of one parent are a group the program always keeps one of
+// checked: records that check none of them are refused, naming the group,
+// whatever the buttons held before.
+TEST(ControlRecords, ARadioGroupWithNoneCheckedIsRefused)
+{
+    QWidget parent;
+    QWidget other;
+    auto *a = new platform::RadioButton(QStringLiteral("RadioButton1"), QStringLiteral("a"), true, &parent);
+    auto *b = new platform::RadioButton(QStringLiteral("RadioButton2"), QStringLiteral("b"), false, &parent);
+    auto *c = new platform::RadioButton(QStringLiteral("RadioButton3"), QStringLiteral("c"), false, &parent);
+    auto *alone = new platform::RadioButton(QStringLiteral("RadioButton6"), QStringLiteral("sì"), false, &other);
+    platform::Edit edit(QStringLiteral("Ed_alfa"), QStringLiteral("15"));
+    const std::vector<QObject *> controls{a, &edit, b, c, alone};
+    const auto facts = [&](std::vector<bool> checked) {
+        std::vector<platform::RecordFacts> out;
+        for (std::size_t k = 0; k < controls.size(); ++k) {
+            stream::Component record = platform::recordOf(*controls[k]);
+            setProperty(record, "Checked", stream::Value::fromBool(checked[k]));
+            if (!checked[k])
+                record.properties.pop_back();
+            const std::string bytes = stream::writeRecord(record);
+            std::size_t offset = 0;
+            out.push_back(platform::checkRecord(*controls[k], stream::scanRecord(bytes, offset)).facts);
+        }
+        return out;
+    };
+    EXPECT_NO_THROW(platform::checkRecordsTogether(controls, facts({false, false, true, false, false})));
+    EXPECT_NO_THROW(platform::checkRecordsTogether(controls, facts({true, false, false, false, true})));
+    try {
+        platform::checkRecordsTogether(controls, facts({false, false, false, false, true}));
+        ADD_FAILURE() << "accepted";
+    } catch (const platform::Error &e) {
+        EXPECT_STREQ(e.what(), "RadioButton1, RadioButton2, RadioButton3 (TRadioButton): nessuno "
+                               "del gruppo è scelto, uno deve esserlo");
+    }
+    EXPECT_TRUE(a->isChecked());
+}
+
+// The cells of all grids of one file together: a file may not ask for more
+// than kMaxFileCells, however the grids share them.
+TEST(ControlRecords, CellsOfAllGridsTogetherAreBounded)
+{
+    std::vector<std::unique_ptr<platform::StringGrid>> grids;
+    std::vector<QObject *> controls;
+    for (int i = 1; i <= 5; ++i) {
+        grids.push_back(std::make_unique<platform::StringGrid>(QStringLiteral("StringGrid%1").arg(i)));
+        controls.push_back(grids.back().get());
+    }
+    const auto facts = [&](std::int64_t cols, std::int64_t rowsOfEach, std::int64_t rowsOfLast) {
+        std::vector<platform::RecordFacts> out;
+        for (std::size_t k = 0; k < controls.size(); ++k) {
+            stream::Component record = platform::recordOf(*controls[k]);
+            setProperty(record, "ColCount", stream::Value::fromInteger(cols));
+            setProperty(record, "RowCount",
+                        stream::Value::fromInteger(k + 1 < controls.size() ? rowsOfEach : rowsOfLast));
+            const std::string bytes = stream::writeRecord(record);
+            std::size_t offset = 0;
+            out.push_back(platform::checkRecord(*controls[k], stream::scanRecord(bytes, offset)).facts);
+        }
+        return out;
+    };
+    const std::int64_t most = platform::kMaxFileCells;
+    // 4 grids of 10 x (most / 50) and one with what is left: exactly the limit.
+    const std::int64_t each = most / 50;
+    const std::int64_t last = (most - 4 * 10 * each) / 10;
+    ASSERT_EQ(4 * 10 * each + 10 * last, most);
+    EXPECT_NO_THROW(platform::checkRecordsTogether(controls, facts(10, each, last)));
+    try {
+        platform::checkRecordsTogether(controls, facts(10, each, last + 1));
+        ADD_FAILURE() << "accepted";
+    } catch (const platform::Error &e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "le griglie del file chiedono in tutto " + std::to_string(most + 10)
+                      + " celle, più delle " + std::to_string(most) + " che un file può avere");
     }
 }
 

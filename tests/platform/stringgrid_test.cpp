@@ -8,6 +8,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
@@ -381,6 +382,47 @@ TEST(StringGridColumns, WidthsOfTheFixedAndTheOtherColumns)
     w.grid->setColumns(titled({"a", "b"}));
     w.grid->horizontalHeader()->resizeSection(1, 83);
     EXPECT_EQ(w.grid->columns()[1].width, 83);
+}
+
+// A file may give a grid hundreds of thousands of column definitions, each
+// with its width: they are applied in one pass, not one section at a time,
+// hidden or shown.
+TEST(StringGridColumns, ManyDefinitionsWithWidthsAreAppliedInLinearTime)
+{
+    constexpr int count = 200000;
+    std::vector<GridColumn> columns(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        columns[std::size_t(i)] = {QStringLiteral("c%1").arg(i), 20 + i % 50};
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "shown" : "hidden");
+        Window w;
+        if (shown) {
+            ASSERT_TRUE(w.show());
+        }
+        QElapsedTimer timer;
+        timer.start();
+        w.grid->setColumns(columns);
+        const qint64 ms = timer.elapsed();
+        EXPECT_LT(ms, 3000) << "setColumns of " << count << " definitions";
+        ASSERT_EQ(w.grid->colCount(), count + 1);
+        for (int col : {1, 2, 51, count / 2, count}) {
+            EXPECT_EQ(w.grid->colWidth(col), 20 + (col - 1) % 50) << col;
+            EXPECT_EQ(w.grid->cell(col, 0), QStringLiteral("c%1").arg(col - 1)) << col;
+            EXPECT_EQ(w.grid->model()->headerData(col - 1, Qt::Horizontal).toString(),
+                      QStringLiteral("c%1").arg(col - 1));
+        }
+        EXPECT_EQ(w.grid->horizontalHeader()->sectionPosition(count - 1),
+                  [&] {
+                      int x = 0;
+                      for (int i = 0; i < count - 1; ++i)
+                          x += 20 + i % 50;
+                      return x;
+                  }());
+        // Replaced again by fewer, the widths follow.
+        w.grid->setColumns(titled({"a", "b"}));
+        EXPECT_EQ(w.grid->colWidth(1), 64);
+        EXPECT_EQ(w.grid->colWidth(2), 64);
+    }
 }
 
 TEST(StringGridColumns, CheckBoxColumnShowsAndTogglesTheValues)

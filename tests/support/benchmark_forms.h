@@ -3,6 +3,7 @@
 // What the benchmarks of the main window share: answers that take every
 // dialog as asked or count the boxes, the peak memory of the process, and the
 // pile-cap and shallow-footing combinations they fill in.
+#include "main/program.h"
 #include "main/unit1.h"
 #include "main/unit6.h"
 #include "platform/ui.h"
@@ -38,6 +39,21 @@ public:
     std::optional<QString> openFileName(const QString &, const QString &) override { return name; }
     std::optional<QString> saveFileName(const QString &, const QString &) override { return name; }
 };
+
+// Saves the pile-cap project of a program just started as `name`.
+inline bool saveDefaultPileCap(const QString &name)
+{
+    Answers answers;
+    answers.name = name;
+    platform::setUi(&answers);
+    bool saved = false;
+    {
+        Session session;
+        saved = session.windows().Form1->savePileCapProject();
+    }
+    platform::setUi(nullptr);
+    return saved;
+}
 
 // Message boxes would stop the clock: count them instead.
 class CountingUi : public platform::QtUserInterface {

@@ -286,6 +286,88 @@ TEST(ComponentStream, ReadsInPlaceWithoutAHeapBlockPerValue)
 #endif
 }
 
+// A list of texts at the bounds of the short string's one-byte length
+// (127 | 128, 255 | 256 bytes; accented ones cross them by their bytes),
+// written value by value and laid out by measure, is read back whole:
+// through the scanner, the cursors and the tree.
+TEST(ComponentStream, TextsAtTheShortStringBoundsReadBack)
+{
+    std::vector<std::string> texts;
+    for (std::size_t n : {0u, 1u, 126u, 127u, 128u, 129u, 254u, 255u, 256u, 257u}) {
+        texts.push_back(std::string(n, 't'));
+        if (n >= 3) {
+            texts.push_back(std::string(n - 2, 't') + "\xC3\xA0");     // ends in "à"
+            texts.push_back(std::string(n - 3, 't') + "\xE2\x82\xAC"); // ends in "€"
+        }
+    }
+    std::string file;
+    RecordWriter w(file);
+    w.beginRecord("TStringGrid", "StringGrid1");
+    w.property("Written");
+    w.beginList();
+    for (const std::string &t : texts) {
+        w.text(t);
+        w.integer(7); // a value after each, read only if the length was right
+    }
+    w.endList();
+    w.property("LaidOut");
+    w.beginList();
+    std::size_t size = 0;
+    for (const std::string &t : texts)
+        size += w.textSize(t.size()) + RecordWriter::integerSize(7);
+    const std::size_t start = w.reserve(size);
+    char *to = w.at(start);
+    for (const std::string &t : texts) {
+        to = RecordWriter::putTextHead(to, t.size());
+        to = std::copy(t.begin(), t.end(), to);
+        to = RecordWriter::putInteger(to, 7);
+    }
+    ASSERT_EQ(std::size_t(to - w.at(start)), size);
+    w.endList();
+    // Each also as a property's own value, which is read apart from lists.
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        w.property("T" + std::to_string(i));
+        w.text(texts[i]);
+    }
+    w.endProperties();
+    w.endComponent();
+
+    std::size_t offset = 0;
+    const RecordView view = scanRecord(file, offset);
+    EXPECT_EQ(offset, file.size());
+    for (const char *name : {"Written", "LaidOut"}) {
+        SCOPED_TRACE(name);
+        ValueView list;
+        ASSERT_TRUE(view.find(name, list));
+        ListCursor items = list.items();
+        for (const std::string &t : texts) {
+            ASSERT_TRUE(items.next());
+            std::string scratch;
+            EXPECT_EQ(items.value().stringKind(), t.size() <= 255 ? StringKind::Short : StringKind::Long);
+            EXPECT_EQ(items.value().utf8(scratch), t) << t.size() << " bytes";
+            ASSERT_TRUE(items.next());
+            EXPECT_EQ(items.value().integer(), 7) << "after " << t.size() << " bytes";
+        }
+        EXPECT_FALSE(items.next());
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        ValueView value;
+        ASSERT_TRUE(view.find("T" + std::to_string(i), value)) << i;
+        std::string scratch;
+        EXPECT_EQ(value.utf8(scratch), texts[i]) << texts[i].size() << " bytes";
+    }
+    offset = 0;
+    const Component tree = readRecord(file, offset);
+    ASSERT_EQ(tree.properties.size(), 2 + texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(tree.properties[2 + i].value.text, texts[i]) << texts[i].size() << " bytes";
+    for (const auto &p : {tree.properties[0], tree.properties[1]}) {
+        ASSERT_EQ(p.value.items.size(), 2 * texts.size());
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            EXPECT_EQ(p.value.items[2 * i].text, texts[i]) << p.name << " " << texts[i].size();
+    }
+}
+
 TEST(ComponentStream, ReadsConsecutiveRecordsOfAProjectFile)
 {
     std::string file;
