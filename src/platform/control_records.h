@@ -41,6 +41,12 @@ inline constexpr std::int64_t kMaxGridCells = 5000000; // rows x columns
 // grid per record; the largest file the program makes has about 5.3 million.
 inline constexpr std::int64_t kMaxFileCells = 6000000;
 
+// What a record holds that only the file as a whole can judge.
+struct RecordFacts {
+    std::int64_t cells = 0; // a grid's rows x columns
+    bool checked = false;   // the record checks its control
+};
+
 // One column's cells in a record, as the check found them: where the first
 // stands in the Cells list, and the column.
 struct CellRun {
@@ -52,12 +58,6 @@ struct CellRun {
 // A record that checkRecord found fit, with where a grid's columns stand in
 // its cells when they come in the usual order (each column in one run, its
 // rows rising), so that applying need not look for them again.
-// What a record holds that only the file as a whole can judge.
-struct RecordFacts {
-    std::int64_t cells = 0; // a grid's rows x columns
-    bool checked = false;   // the record checks its control
-};
-
 struct CheckedRecord {
     stream::RecordView view;
     bool cellsInColumns = true;
