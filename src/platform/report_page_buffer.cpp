@@ -55,6 +55,11 @@ qint64 PageBuffer::peakImageBytes()
     return peakBytes.load();
 }
 
+qint64 PageBuffer::liveImageBytes()
+{
+    return liveBytes.load();
+}
+
 void PageBuffer::resetPeakImageBytes()
 {
     peakBytes.store(liveBytes.load());

@@ -35,6 +35,7 @@ public:
     // The most bytes that page images held at once in this process since the
     // last reset, to check what an export keeps in memory.
     static qint64 peakImageBytes();
+    static qint64 liveImageBytes();
     static void resetPeakImageBytes();
 
 private:

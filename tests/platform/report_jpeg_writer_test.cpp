@@ -4,6 +4,7 @@
 #include "platform/report_jpeg_writer.h"
 
 #include "platform/report.h"
+#include "platform/report_page_buffer.h"
 #include "support/print_qstring.h"
 
 #include <QDir>
@@ -180,6 +181,63 @@ TEST_F(ReportJpegWriterTest, LaterExportOfANameIsTheOneLeft)
     writer.wait();
     for (const char *suffix : {"", "_2", "_3"})
         EXPECT_TRUE(bytes(QStringLiteral("seq%1.jpg").arg(suffix)) == bytes(QStringLiteral("pool%1.jpg").arg(suffix))) << suffix;
+}
+
+// Page images in memory at once stay within the writer's budget, however
+// many threads it has; a budget below one page still lets one page go.
+TEST_F(ReportJpegWriterTest, PageImagesStayWithinTheBudget)
+{
+    using platform::report_detail::PageBuffer;
+    Report report;
+    prepare(report, kThreePages, "SLU 1");
+    ASSERT_TRUE(report.exportJpeg(path("solo.jpg")));
+    const qint64 page = 1588 * 2246 * 4; // A4 at zoom 2, RGB32
+    for (const qint64 budget : {page * 5 / 2, qint64(1)}) {
+        SCOPED_TRACE(budget);
+        const QString folder = QStringLiteral("b%1").arg(budget);
+        ASSERT_TRUE(QDir(dir.path()).mkdir(folder));
+        PageBuffer::resetPeakImageBytes();
+        const qint64 before = PageBuffer::liveImageBytes();
+        {
+            ReportJpegWriter writer(ReportJpegWriter::Options{8, budget, {}});
+            std::vector<int> jobs;
+            for (int k = 1; k <= 4; ++k)
+                jobs.push_back(writer.add(report, path(folder + QStringLiteral("/%1.jpg").arg(k))));
+            writer.wait();
+            for (int job : jobs)
+                EXPECT_EQ(writer.failure(job), QString());
+        }
+        EXPECT_LE(PageBuffer::peakImageBytes() - before, std::max(budget, page));
+        EXPECT_EQ(files(folder).size(), 12);
+        EXPECT_TRUE(bytes(folder + "/4_3.jpg") == bytes("solo_3.jpg"));
+    }
+}
+
+// Whatever fails while a page is written, memory included, is that page's
+// failure: the pages before it are on disk, none after it, and the run goes on.
+TEST_F(ReportJpegWriterTest, FailureWhileWritingAPageIsThatPagesFailure)
+{
+    Report report;
+    prepare(report, kThreePages, "SLU 1");
+    const QString name = path("riga.jpg");
+    ReportJpegWriter::Options options{3, ReportJpegWriter::kDefaultBudget, {}};
+    options.writeFile = [](const QString &file, const QByteArray &bytes) -> QString {
+        if (file.endsWith("_2.jpg"))
+            throw std::bad_alloc();
+        QFile out(file);
+        return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() ? QString()
+                                                                                 : out.errorString();
+    };
+    ReportJpegWriter writer(options);
+    const int job = writer.add(report, name);
+    const int next = writer.add(report, path("dopo.jpg"));
+    writer.wait();
+    const QString reason =
+        QStringLiteral("Impossibile scrivere la pagina 2 in %1: memoria insufficiente");
+    EXPECT_EQ(writer.failure(job), reason.arg(path("riga_2.jpg")));
+    EXPECT_EQ(writer.failure(next), reason.arg(path("dopo_2.jpg")));
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.jpg"}, QDir::Files, QDir::Name),
+              QStringList({"dopo.jpg", "riga.jpg"}));
 }
 
 // What cannot be written fails as exportJpeg fails: the same reason, the
