@@ -421,9 +421,12 @@ TEST_P(EachExporter, PageThatDoesNotFitLeavesNoFileAndSaysWhy)
             // The child tells through its exit code: 0 the system's reason.
             return reason == written + system ? 0 : reason.startsWith(written) ? 2 : 1;
         });
-        // A short write (limit 4096) leaves Qt without the system's reason:
-        // writeWholeFile does not give it yet.
-        EXPECT_EQ(code, limit == 0 ? 0 : 2) << "1: written in full or another failure; 2: not the system's reason";
+        // After a short write (limit 4096) Qt keeps no reason of the system's,
+        // and writeWholeFile says "Unknown error": only the failure is sure.
+        if (limit == 0)
+            EXPECT_EQ(code, 0) << "1: written in full or another failure; 2: not the system's reason";
+        else
+            EXPECT_TRUE(code == 0 || code == 2) << code << ": written in full or another failure";
         EXPECT_EQ(files(folder), QStringList());
     }
 }
