@@ -4,12 +4,12 @@
 #include "platform/report_p.h"
 
 #include <QCoreApplication>
-#include <QImageWriter>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
 
 #include <cmath>
+#include <new>
 
 namespace platform {
 
@@ -110,21 +110,31 @@ bool Report::exportJpeg(const QString &fileName)
         }
     } later{shared};
 
+    // The pages of an earlier export to these names that this one does not
+    // write go, so the names hold this export's pages only.
     for (size_t i = 0; i < d->pages.size(); ++i) {
-        const QImage &image =
-            buffer.render(d->pages[i], settings.sizes[i], settings.zoom, shared != nullptr);
-        if (image.isNull()) {
-            d->error = noMemoryText(int(i) + 1, settings.sizes[i]);
-            return false;
+        const int number = int(i) + 1;
+        QString error;
+        try {
+            const QImage &image =
+                buffer.render(d->pages[i], settings.sizes[i], settings.zoom, shared != nullptr);
+            QByteArray bytes;
+            if (image.isNull())
+                error = noMemoryText(number, settings.sizes[i]);
+            else if (const QString why = encodePage(image, settings.quality, bytes); !why.isEmpty())
+                error = notWrittenText(number, pageFileName(fileName, number), why);
+            else
+                error = writePage(fileName, number, bytes);
+        } catch (const std::bad_alloc &) {
+            error = noMemoryText(number, settings.sizes[i]);
         }
-        const QString name = pageFileName(fileName, int(i) + 1);
-        QImageWriter writer(name, "jpeg");
-        writer.setQuality(settings.quality);
-        if (!writer.write(image)) {
-            d->error = notWrittenText(int(i) + 1, name, writer.errorString());
+        if (!error.isEmpty()) {
+            removePagesFrom(fileName, number);
+            d->error = error;
             return false;
         }
     }
+    removePagesFrom(fileName, int(d->pages.size()) + 1);
     d->error.clear();
     return true;
 }

@@ -1,22 +1,20 @@
-// Report pages painted, encoded and written on a pool of threads, each report
-// in its page order.
+// Report pages painted, encoded and written on threads of the writer's own,
+// each report in its page order, within a budget of page images in memory.
 #include "platform/report_jpeg_writer.h"
 
 #include "platform/guard.h"
+#include "platform/report_jpeg_threads.h"
 #include "platform/report_page_buffer.h"
 #include "platform/report_p.h"
 
-#include <QBuffer>
-#include <QFile>
-#include <QImageWriter>
 #include <QSet>
 #include <QThread>
-#include <QThreadPool>
 
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <new>
+#include <thread>
 
 namespace platform {
 
@@ -40,29 +38,41 @@ struct Job {
     QString failure;
 };
 
-// What QImageWriter says when it writes to a file itself, so a page written
-// from memory fails with the words of one written directly.
-QString writeFile(const QString &name, const QByteArray &bytes)
+// A page to paint, encode and hand to its job.
+struct Task {
+    Job *job = nullptr;
+    int index = 0;
+    std::shared_ptr<const PreparedPage> page; // a copy: the report may be prepared again
+    QSize size;
+    double zoom = 1;
+    qint64 weight = 0; // bytes of its page image
+};
+
+qint64 imageWeight(QSize size)
 {
-    QFile file(name);
-    if (!file.open(QIODevice::WriteOnly))
-        return QImageWriter::tr("Cannot open device for writing: %1").arg(file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        return QImageWriter::tr("Unknown error");
-    return {};
+    return qint64(size.width()) * size.height() * 4; // RGB32
 }
 
 } // namespace
 
 struct ReportJpegWriter::Private {
     int limit = 1;
+    qint64 budget = kDefaultBudget;
+    PageFileWriter writeFile;
+
     mutable std::mutex mutex;
-    std::condition_variable slotFree;
-    int painting = 0; // pages given to the pool and not yet encoded
+    std::condition_variable changed; // a page admitted, painted or committed; a task queued
+    std::deque<Task> queue;
+    std::vector<std::thread> workers;
+    int idleWorkers = 0;
+    bool stopping = false;
+    int painting = 0;   // pages admitted and not yet encoded
+    int committers = 0; // threads writing a job's pages
+    qint64 reserved = 0;  // bytes of the page images of the pages admitted
+    qint64 idleBytes = 0; // bytes of the images of the free buffers
     std::deque<Job> jobs; // a deque: a job stays where it is while others are added
     std::vector<std::unique_ptr<PageBuffer>> buffers; // free ones
     QSet<QString> names; // of the pages added since the last wait
-    QThreadPool pool; // last: destroyed, so waited for, first
 
     std::unique_ptr<PageBuffer> takeBuffer()
     {
@@ -71,90 +81,174 @@ struct ReportJpegWriter::Private {
             return std::make_unique<PageBuffer>();
         std::unique_ptr<PageBuffer> buffer = std::move(buffers.back());
         buffers.pop_back();
+        idleBytes -= buffer->bytes();
         return buffer;
     }
 
-    Encoded encode(const Job &job, int index, const PreparedPage &page, QSize size, double zoom)
+    void giveBack(std::unique_ptr<PageBuffer> buffer)
     {
+        std::lock_guard lock(mutex);
+        idleBytes += buffer->bytes();
+        buffers.push_back(std::move(buffer)); // reserved: never more than `limit` buffers
+    }
+
+    Encoded encode(const Task &task)
+    {
+        const int number = task.index + 1;
         Encoded out;
         try {
             std::unique_ptr<PageBuffer> buffer = takeBuffer();
-            const QImage &image = buffer->render(page, size, zoom, false);
+            const QImage &image = buffer->render(*task.page, task.size, task.zoom, false);
             if (image.isNull()) {
-                out.error = noMemoryText(index + 1, size);
-                return out;
+                out.error = noMemoryText(number, task.size);
+            } else if (const QString why = encodePage(image, task.job->quality, out.bytes);
+                       !why.isEmpty()) {
+                out.error = notWrittenText(number, pageFileName(task.job->fileName, number), why);
             }
-            QBuffer device(&out.bytes);
-            device.open(QIODevice::WriteOnly);
-            QImageWriter writer(&device, "jpeg");
-            writer.setQuality(job.quality);
-            if (!writer.write(image))
-                out.error = notWrittenText(index + 1, pageFileName(job.fileName, index + 1),
-                                           writer.errorString());
-            std::lock_guard lock(mutex);
-            buffers.push_back(std::move(buffer));
+            giveBack(std::move(buffer));
         } catch (const std::bad_alloc &) {
-            out = Encoded{{}, noMemoryText(index + 1, size)};
+            out = Encoded{{}, noMemoryText(number, task.size)};
         } catch (...) {
-            out = Encoded{{}, notWrittenText(index + 1, pageFileName(job.fileName, index + 1),
+            out = Encoded{{}, notWrittenText(number, pageFileName(task.job->fileName, number),
                                              currentErrorText())};
         }
         return out;
     }
 
     // Writes the job's pages that are ready, in order, from whichever thread
-    // finished the page the others waited for; the file is written outside
-    // the lock.
+    // finished the page the others waited for; the files are written outside
+    // the lock. When the job has ended, an earlier export's pages beyond its
+    // last written one go.
     void commit(Job &job, std::unique_lock<std::mutex> &lock)
     {
         if (job.committing)
             return; // the thread writing now takes this page too
         job.committing = true;
-        while (!job.stopped && job.written < int(job.ready.size()) && job.ready[size_t(job.written)]) {
+        ++committers;
+        const int pages = int(job.ready.size());
+        while (!job.stopped && job.written < pages && job.ready[size_t(job.written)]) {
             const int page = job.written + 1;
             Encoded encoded = std::move(*job.ready[size_t(page - 1)]);
             job.ready[size_t(page - 1)].reset();
             lock.unlock();
-            QString error = encoded.error;
-            if (error.isEmpty()) {
-                const QString name = pageFileName(job.fileName, page);
-                if (const QString reason = writeFile(name, encoded.bytes); !reason.isEmpty())
-                    error = notWrittenText(page, name, reason);
-            }
+            QString error = std::move(encoded.error);
+            if (error.isEmpty())
+                error = writePage(job.fileName, page, encoded.bytes, writeFile);
+            encoded.bytes.clear();
             lock.lock();
             if (error.isEmpty()) {
                 ++job.written;
             } else {
                 job.stopped = true;
-                job.failure = error;
-                job.ready.clear(); // the later pages are not written
+                job.failure = std::move(error);
             }
         }
+        if (job.stopped || job.written == pages) {
+            const int next = job.written + 1;
+            job.ready.clear(); // the later pages are not written
+            lock.unlock();
+            removePagesFrom(job.fileName, next);
+            lock.lock();
+        }
         job.committing = false;
+        --committers;
+        changed.notify_all();
     }
 
-    void paintPage(Job &job, int index, const PreparedPage &page, QSize size, double zoom)
+    // Paints, encodes and commits one page; throws nothing.
+    void run(Task &task)
     {
-        Encoded encoded = encode(job, index, page, size, zoom);
+        Encoded encoded = encode(task);
         std::unique_lock lock(mutex);
         --painting;
-        slotFree.notify_one();
+        reserved -= task.weight;
+        changed.notify_all();
+        Job &job = *task.job;
         if (job.stopped)
             return;
-        job.ready[size_t(index)] = std::move(encoded);
+        job.ready[size_t(task.index)] = std::move(encoded);
         commit(job, lock);
+    }
+
+    void work()
+    {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            ++idleWorkers;
+            changed.wait(lock, [this] { return stopping || !queue.empty(); });
+            --idleWorkers;
+            if (queue.empty())
+                return; // stopping
+            Task task = std::move(queue.front());
+            queue.pop_front();
+            lock.unlock();
+            run(task);
+            lock.lock();
+        }
+    }
+
+    // Waits until a page of `weight` bytes may be painted: a thread free and
+    // its image within the budget beside the others, or no other page in hand.
+    void admit(qint64 weight, std::unique_lock<std::mutex> &lock)
+    {
+        for (;;) {
+            if (reserved + idleBytes + weight > budget) {
+                buffers.clear(); // images kept for reuse give way to the page
+                idleBytes = 0;
+            }
+            if (painting == 0 || (painting < limit && reserved + weight <= budget))
+                break;
+            changed.wait(lock);
+        }
+        ++painting;
+        reserved += weight;
+    }
+
+    // Hands the queued task to a thread: a free worker, a new one, or the
+    // caller's own when the system refuses a thread and no worker runs.
+    void dispatch(std::unique_lock<std::mutex> &lock)
+    {
+        if (int(queue.size()) > idleWorkers && int(workers.size()) < limit) {
+            if (std::optional<std::thread> thread = tryStartThread([this] { work(); }))
+                workers.push_back(std::move(*thread)); // reserved up to `limit`
+        }
+        if (!workers.empty()) {
+            changed.notify_all();
+            return;
+        }
+        while (!queue.empty()) {
+            Task task = std::move(queue.front());
+            queue.pop_front();
+            lock.unlock();
+            run(task);
+            lock.lock();
+        }
     }
 };
 
-ReportJpegWriter::ReportJpegWriter(int threads) : d(std::make_unique<Private>())
+ReportJpegWriter::ReportJpegWriter(int threads) : ReportJpegWriter(Options{threads, kDefaultBudget, {}})
 {
-    d->limit = threads > 0 ? threads : std::max(1, QThread::idealThreadCount());
-    d->pool.setMaxThreadCount(d->limit);
+}
+
+ReportJpegWriter::ReportJpegWriter(Options options) : d(std::make_unique<Private>())
+{
+    d->limit = options.threads > 0 ? options.threads : std::max(1, QThread::idealThreadCount());
+    d->budget = options.budget;
+    d->writeFile = std::move(options.writeFile);
+    d->workers.reserve(size_t(d->limit));
+    d->buffers.reserve(size_t(d->limit));
 }
 
 ReportJpegWriter::~ReportJpegWriter()
 {
-    d->pool.waitForDone();
+    wait();
+    {
+        std::lock_guard lock(d->mutex);
+        d->stopping = true;
+    }
+    d->changed.notify_all();
+    for (std::thread &worker : d->workers)
+        worker.join();
 }
 
 int ReportJpegWriter::add(Report &report, const QString &fileName)
@@ -190,25 +284,18 @@ int ReportJpegWriter::add(Report &report, const QString &fileName)
     job.ready.resize(pages.size());
     for (const QString &name : std::as_const(names))
         d->names.insert(name);
-    lock.unlock();
     for (size_t i = 0; i < pages.size(); ++i) {
-        lock.lock();
-        d->slotFree.wait(lock, [this] { return d->painting < d->limit; });
-        ++d->painting;
-        lock.unlock();
         const QSize size = settings.sizes[i];
-        const double zoom = settings.zoom;
+        const qint64 weight = imageWeight(size);
+        d->admit(weight, lock);
         try {
-            // A copy of the display list: the report may be prepared again at once.
-            auto page = std::make_shared<const PreparedPage>(pages[i]);
-            d->pool.start([this, &job, i, page, size, zoom] {
-                d->paintPage(job, int(i), *page, size, zoom);
-            });
+            d->queue.push_back(Task{&job, int(i), std::make_shared<const PreparedPage>(pages[i]),
+                                    size, settings.zoom, weight});
         } catch (const std::bad_alloc &) {
             // This page fails as one without memory for its image: the pages
             // before it are written, those after it are not.
-            lock.lock();
             --d->painting;
+            d->reserved -= weight;
             if (!job.stopped) {
                 job.ready.resize(i + 1);
                 job.ready[i] = Encoded{{}, noMemoryText(int(i) + 1, size)};
@@ -216,16 +303,18 @@ int ReportJpegWriter::add(Report &report, const QString &fileName)
             }
             break;
         }
+        d->dispatch(lock);
     }
     return id;
 }
 
 void ReportJpegWriter::wait()
 {
-    d->pool.waitForDone();
-    std::lock_guard lock(d->mutex);
+    std::unique_lock lock(d->mutex);
+    d->changed.wait(lock, [this] { return d->painting == 0 && d->committers == 0; });
     d->names.clear();
     d->buffers.clear(); // page images are large: none is kept while nothing is written
+    d->idleBytes = 0;
 }
 
 QString ReportJpegWriter::failure(int job) const

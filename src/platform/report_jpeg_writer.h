@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -12,21 +14,35 @@ class Report;
 // Report::exportJpeg writes them: the same images under the same names, page
 // N only after pages 1 to N-1 are written, and the same reason when a page
 // cannot be. The settings are asked of OnExportFilterSetup at once, on the
-// caller's thread; the painting and encoding go to the writer's threads.
+// caller's thread; the painting and encoding go to the writer's threads, or
+// to the caller's when the system gives no thread.
 class ReportJpegWriter {
 public:
-    // `threads`: how many pages are painted at once; 0 for the machine's
-    // thread count.
+    // Page images in memory at once: a page at zoom 8 holds about 230 MB.
+    static constexpr qint64 kDefaultBudget = qint64(512) << 20;
+
+    struct Options {
+        // How many pages are painted at once at most; 0 for the machine's
+        // thread count.
+        int threads = 0;
+        // Bytes of page images in memory at once; a page larger than this
+        // still goes, alone.
+        qint64 budget = kDefaultBudget;
+        // Writes a page's file whole (platform::writeWholeFile when empty):
+        // the empty text, or why not.
+        std::function<QString(const QString &fileName, const QByteArray &bytes)> writeFile;
+    };
+
     explicit ReportJpegWriter(int threads = 0);
+    explicit ReportJpegWriter(Options options);
     ~ReportJpegWriter(); // waits for every page
     ReportJpegWriter(const ReportJpegWriter &) = delete;
     ReportJpegWriter &operator=(const ReportJpegWriter &) = delete;
 
     // Starts writing the prepared pages of `report`, page 1 to `fileName`
     // (see Report::exportJpeg); the report may be prepared again as soon as
-    // this returns. Waits while each thread has a page to paint, so that few
-    // page images are in memory at a time. Returns the number of this export
-    // for failure().
+    // this returns. Waits while the pages in hand fill the threads or the
+    // memory budget. Returns the number of this export for failure().
     int add(Report &report, const QString &fileName);
     // Waits until every page added so far is written or has failed.
     void wait();

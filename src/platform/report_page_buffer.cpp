@@ -1,12 +1,20 @@
 #include "platform/report_page_buffer.h"
 
+#include "platform/guard.h"
+#include "platform/report_jpeg_threads.h"
+#include "platform/whole_file.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageWriter>
 #include <QPainter>
 #include <QThread>
-#include <QThreadPool>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
-#include <latch>
+#include <new>
 
 namespace platform::report_detail {
 
@@ -21,13 +29,58 @@ int stripCount(qint64 area)
     return int(std::min<qint64>({byArea, qint64(std::max(1, QThread::idealThreadCount())), 8}));
 }
 
+// Bytes of page images alive in the process, and the most at once.
+std::atomic<qint64> liveBytes{0};
+std::atomic<qint64> peakBytes{0};
+
+qint64 imageBytes(const QImage &image)
+{
+    return image.isNull() ? 0 : qint64(image.sizeInBytes());
+}
+
 } // namespace
+
+PageBuffer::~PageBuffer()
+{
+    release();
+}
+
+qint64 PageBuffer::bytes() const
+{
+    return imageBytes(m_image);
+}
+
+qint64 PageBuffer::peakImageBytes()
+{
+    return peakBytes.load();
+}
+
+qint64 PageBuffer::liveImageBytes()
+{
+    return liveBytes.load();
+}
+
+void PageBuffer::resetPeakImageBytes()
+{
+    peakBytes.store(liveBytes.load());
+}
+
+void PageBuffer::setImage(QImage image)
+{
+    liveBytes -= imageBytes(m_image);
+    m_image = QImage(); // the old buffer goes before the new one is counted
+    m_image = std::move(image);
+    const qint64 live = liveBytes += imageBytes(m_image);
+    qint64 peak = peakBytes.load();
+    while (live > peak && !peakBytes.compare_exchange_weak(peak, live)) {
+    }
+}
 
 const QImage &PageBuffer::render(const PreparedPage &page, QSize size, double zoom, bool threads)
 {
     if (m_image.size() != size) {
-        m_image = QImage(); // the old buffer goes before the new one comes
-        m_image = QImage(size, QImage::Format_RGB32);
+        setImage(QImage()); // the old buffer goes before the new one comes
+        setImage(QImage(size, QImage::Format_RGB32));
         if (m_image.isNull())
             return m_image;
         m_dirty = m_image.rect();
@@ -43,6 +96,10 @@ const QImage &PageBuffer::render(const PreparedPage &page, QSize size, double zo
     const qint64 area = qint64(size.width()) * size.height();
     const bool whole = 2 * dirtyArea >= area; // one sweep beats many pieces
     const int strips = threads ? stripCount(area) : 1;
+    const bool pictures = std::any_of(page.items.begin(), page.items.end(), [](const PageItem &item) {
+        return std::holds_alternative<ImageItem>(item);
+    });
+    const bool smoothImages = !pictures || !threadsRefused();
     uchar *const bits = m_image.bits();
     const qsizetype stride = m_image.bytesPerLine();
 
@@ -69,27 +126,20 @@ const QImage &PageBuffer::render(const PreparedPage &page, QSize size, double zo
         if (strips > 1)
             painter.setClipRect(QRect(0, top, size.width(), bottom - top));
         painter.scale(zoom, zoom);
-        paint(painter, page, QRectF(0, top / zoom, size.width() / zoom, (bottom - top) / zoom));
+        paint(painter, page, QRectF(0, top / zoom, size.width() / zoom, (bottom - top) / zoom),
+              smoothImages);
     };
-    if (strips == 1) {
+    if (strips == 1)
         work(0);
-    } else {
-        std::latch done(strips - 1);
-        for (int k = 1; k < strips; ++k)
-            QThreadPool::globalInstance()->start([&work, &done, k] {
-                work(k);
-                done.count_down();
-            });
-        work(0);
-        done.wait();
-    }
+    else
+        runPieces(strips, work);
     inked(page, zoom);
     return m_image;
 }
 
 void PageBuffer::release()
 {
-    m_image = QImage();
+    setImage(QImage());
     m_dirty = QRegion();
 }
 
@@ -105,6 +155,48 @@ void PageBuffer::inked(const PreparedPage &page, double zoom)
                bounds;
     }
     m_dirty = ink;
+}
+
+QString encodePage(const QImage &image, int quality, QByteArray &out)
+{
+    out.clear();
+    QBuffer device(&out);
+    device.open(QIODevice::WriteOnly);
+    QImageWriter writer(&device, "jpeg");
+    writer.setQuality(quality);
+    if (writer.write(image))
+        return QString();
+    out.clear();
+    return writer.errorString();
+}
+
+QString writePage(const QString &fileName, int pageNumber, const QByteArray &bytes,
+                  const PageFileWriter &write)
+{
+    QString name;
+    try {
+        name = pageFileName(fileName, pageNumber);
+        const QString reason = write ? write(name, bytes)
+                                     : writeWholeFile(name, std::string_view(bytes.constData(),
+                                                                             size_t(bytes.size())));
+        return reason.isEmpty() ? QString() : notWrittenText(pageNumber, name, reason);
+    } catch (const std::bad_alloc &) {
+        return notWrittenText(pageNumber, name, QStringLiteral("memoria insufficiente"));
+    } catch (...) {
+        return notWrittenText(pageNumber, name, currentErrorText());
+    }
+}
+
+void removePagesFrom(const QString &fileName, int pageNumber)
+{
+    try {
+        // An earlier report's pages follow one another from page 1: the first
+        // name that is not there (or cannot go) ends them.
+        for (int n = std::max(1, pageNumber); QFile::remove(pageFileName(fileName, n)); ++n) {
+        }
+    } catch (...) {
+        // Memory for a name: the earlier pages stay, as if they could not be removed.
+    }
 }
 
 } // namespace platform::report_detail

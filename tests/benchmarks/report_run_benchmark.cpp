@@ -2,6 +2,10 @@
 // every one marked for the report, at JPEG zoom 4: 50 reports of two pages
 // each, in the shown main window, with the templates of the program.
 // Usage: report_run_benchmark [runs] (run in the folder of the templates).
+// "report_run_benchmark peak" instead measures the peak memory of one
+// "CALCOLA" with 8 reported rows of a 2-pile cap at zoom 8 (16 pages of
+// 6352 x 8984), on all the machine's threads and on one, each in a process of
+// its own.
 #include "main/program.h"
 #include "main/unit1.h"
 #include "main/unit10.h"
@@ -17,11 +21,83 @@
 #include <QThread>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <sched.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
+
+namespace {
+
+// One run at zoom 8 in this process; prints its pages, time and peak memory.
+int peakRun(int argc, char **argv)
+{
+    platform::Application app(argc, argv);
+    platform::setFormatSettings('.', ',');
+    constexpr int rows = 8;
+    Session session;
+    TForm1 *form = session.windows().Form1;
+    bench::showPileCap(*form, rows);
+    form->Cb_num_pali->setText(QStringLiteral("2"));
+    form->CB_relazione->setChecked(true);
+    session.windows().Form10->Ed_res_jpeg->setText(QStringLiteral("8"));
+    for (int r = 1; r <= rows; ++r)
+        form->StringGrid1->setCell(1, r, QStringLiteral("1"));
+    QCoreApplication::processEvents();
+    const double before = bench::peakMegabytes();
+    QElapsedTimer timer;
+    timer.start();
+    form->Button1->click();
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    const double peak = bench::peakMegabytes();
+    const QDir folder(QCoreApplication::applicationDirPath());
+    int pages = 0;
+    for (int r = 1; r <= rows; ++r)
+        for (int p = 1; p <= 9; ++p)
+            if (QFile::remove(folder.filePath(p == 1 ? QStringLiteral("%1_2P_.jpg").arg(r)
+                                                     : QStringLiteral("%1_2P__%2.jpg").arg(r).arg(p))))
+                ++pages;
+    std::printf("%2d threads: %d pages in %.0f ms, peak %.0f MB (%.0f MB before CALCOLA)\n",
+                QThread::idealThreadCount(), pages, ms, peak, before);
+    return pages == 2 * rows ? 0 : 1;
+}
+
+// peakRun on all threads, then on one CPU, one process after the other.
+int peakBoth(int argc, char **argv)
+{
+    for (const bool one : {false, true}) {
+        std::fflush(stdout);
+        const pid_t child = fork();
+        if (child == 0) {
+            if (one) {
+                cpu_set_t set;
+                CPU_ZERO(&set);
+                CPU_SET(sched_getcpu(), &set);
+                sched_setaffinity(0, sizeof set, &set);
+            }
+            const int code = peakRun(argc, argv);
+            std::fflush(stdout);
+            _exit(code);
+        }
+        int status = 0;
+        if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+            WEXITSTATUS(status) != 0)
+            return 1;
+    }
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     bench::offscreenUnlessSet();
+    if (!QFileInfo::exists(QStringLiteral("due_pali.lrf"))) {
+        std::fprintf(stderr, "run in the folder of the templates\n");
+        return 1;
+    }
+    if (argc > 1 && std::strcmp(argv[1], "peak") == 0)
+        return peakBoth(argc, argv);
     platform::Application app(argc, argv);
     platform::setFormatSettings('.', ',');
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;

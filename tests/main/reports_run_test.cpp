@@ -384,8 +384,9 @@ TEST_F(Reports, PagesThatCannotBeWrittenAreToldInTheRunsOrder)
 
     const QStringList shown = messages();
     ASSERT_EQ(shown.size(), 1) << shown.join('\n').toStdString();
-    const QString reason = QStringLiteral(": Impossibile scrivere la pagina 1 in %1: Cannot open "
-                                          "device for writing: Is a directory");
+    // The reason is that of the whole-file write, as for a project saved over a folder.
+    const QString reason =
+        QStringLiteral(": Impossibile scrivere la pagina 1 in %1: Filename refers to a directory");
     EXPECT_EQ(shown[0], "Alcune relazioni non sono state prodotte:\n1_2P_.jpg" +
                             reason.arg(image("1_2P_.jpg")) + "\n2_2P_.jpg" +
                             reason.arg(image("2_2P_.jpg")));

@@ -4,16 +4,28 @@
 #include "platform/report_jpeg_writer.h"
 
 #include "platform/report.h"
+#include "platform/report_page_buffer.h"
 #include "support/print_qstring.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+#include <cstring>
 #include <functional>
+#include <grp.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <system_error>
+#include <thread>
+#include <unistd.h>
 
 using platform::ImageExportFilter;
 using platform::Report;
@@ -171,6 +183,63 @@ TEST_F(ReportJpegWriterTest, LaterExportOfANameIsTheOneLeft)
         EXPECT_TRUE(bytes(QStringLiteral("seq%1.jpg").arg(suffix)) == bytes(QStringLiteral("pool%1.jpg").arg(suffix))) << suffix;
 }
 
+// Page images in memory at once stay within the writer's budget, however
+// many threads it has; a budget below one page still lets one page go.
+TEST_F(ReportJpegWriterTest, PageImagesStayWithinTheBudget)
+{
+    using platform::report_detail::PageBuffer;
+    Report report;
+    prepare(report, kThreePages, "SLU 1");
+    ASSERT_TRUE(report.exportJpeg(path("solo.jpg")));
+    const qint64 page = 1588 * 2246 * 4; // A4 at zoom 2, RGB32
+    for (const qint64 budget : {page * 5 / 2, qint64(1)}) {
+        SCOPED_TRACE(budget);
+        const QString folder = QStringLiteral("b%1").arg(budget);
+        ASSERT_TRUE(QDir(dir.path()).mkdir(folder));
+        PageBuffer::resetPeakImageBytes();
+        const qint64 before = PageBuffer::liveImageBytes();
+        {
+            ReportJpegWriter writer(ReportJpegWriter::Options{8, budget, {}});
+            std::vector<int> jobs;
+            for (int k = 1; k <= 4; ++k)
+                jobs.push_back(writer.add(report, path(folder + QStringLiteral("/%1.jpg").arg(k))));
+            writer.wait();
+            for (int job : jobs)
+                EXPECT_EQ(writer.failure(job), QString());
+        }
+        EXPECT_LE(PageBuffer::peakImageBytes() - before, std::max(budget, page));
+        EXPECT_EQ(files(folder).size(), 12);
+        EXPECT_TRUE(bytes(folder + "/4_3.jpg") == bytes("solo_3.jpg"));
+    }
+}
+
+// Whatever fails while a page is written, memory included, is that page's
+// failure: the pages before it are on disk, none after it, and the run goes on.
+TEST_F(ReportJpegWriterTest, FailureWhileWritingAPageIsThatPagesFailure)
+{
+    Report report;
+    prepare(report, kThreePages, "SLU 1");
+    const QString name = path("riga.jpg");
+    ReportJpegWriter::Options options{3, ReportJpegWriter::kDefaultBudget, {}};
+    options.writeFile = [](const QString &file, const QByteArray &bytes) -> QString {
+        if (file.endsWith("_2.jpg"))
+            throw std::bad_alloc();
+        QFile out(file);
+        return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() ? QString()
+                                                                                 : out.errorString();
+    };
+    ReportJpegWriter writer(options);
+    const int job = writer.add(report, name);
+    const int next = writer.add(report, path("dopo.jpg"));
+    writer.wait();
+    const QString reason =
+        QStringLiteral("Impossibile scrivere la pagina 2 in %1: memoria insufficiente");
+    EXPECT_EQ(writer.failure(job), reason.arg(path("riga_2.jpg")));
+    EXPECT_EQ(writer.failure(next), reason.arg(path("dopo_2.jpg")));
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.jpg"}, QDir::Files, QDir::Name),
+              QStringList({"dopo.jpg", "riga.jpg"}));
+}
+
 // What cannot be written fails as exportJpeg fails: the same reason, the
 // pages before the failing one written, none after it.
 struct Failure {
@@ -231,16 +300,158 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"SecondPageNameIsAFolder",
                 [](const QString &folder) {
                     return QDir(folder).mkdir("1_2.jpg") ? folder + "/1.jpg" : QString();
-                }},
-        // A disk that is full from the first byte; the page is larger than
-        // what a file holds back before it writes.
-        Failure{"FullDisk",
-                [](const QString &) {
-                    return QFileInfo(QStringLiteral("/dev/full")).isWritable()
-                               ? QStringLiteral("/dev/full")
-                               : QString();
-                },
-                2}),
+                }}),
     [](const ::testing::TestParamInfo<Failure> &info) { return std::string(info.param.what); });
+
+// Runs `work` in a child process and gives its exit code; -1 when it was
+// killed, -2 when it did not end within `seconds` (it is killed then).
+int inChild(const std::function<int()> &work, int seconds = 60)
+{
+    // Qt's pool threads would not be there in the child, yet the pool would
+    // hand them work: the child starts with none.
+    QThreadPool::globalInstance()->waitForDone();
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(work());
+    if (child < 0)
+        return -1;
+    int status = 0;
+    for (int k = 0; k < seconds * 10; ++k) {
+        if (waitpid(child, &status, WNOHANG) == child)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    return -2;
+}
+
+// Both ways of export, for the cases that must hold for each.
+enum class Exporter { Serial, Pool };
+
+void PrintTo(Exporter e, std::ostream *os)
+{
+    *os << (e == Exporter::Serial ? "Serial" : "Pool");
+}
+
+class EachExporter : public ReportJpegWriterTest, public ::testing::WithParamInterface<Exporter> {
+protected:
+    // Exports `report` to `name`; the reason of the failure, or the empty text.
+    QString exportTo(Report &report, const QString &name)
+    {
+        if (GetParam() == Exporter::Serial)
+            return report.exportJpeg(name) ? QString() : report.errorString();
+        ReportJpegWriter writer(4);
+        const int job = writer.add(report, name);
+        writer.wait();
+        return writer.failure(job);
+    }
+};
+
+// In a child process: no new thread from here on, as under a process limit.
+// Root passes over the limit, so root becomes the unprivileged "nobody" first.
+bool refuseThreads()
+{
+    if (getuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+        return false;
+    const rlimit none{0, 0};
+    if (setrlimit(RLIMIT_NPROC, &none) != 0)
+        return false;
+    try {
+        std::thread probe([] {});
+        probe.join();
+        return false;
+    } catch (const std::system_error &) {
+        return true;
+    }
+}
+
+// A system that refuses every new thread: the pages are painted on the
+// calling thread, and the export ends with all of them.
+TEST_P(EachExporter, EndsWithEveryPageWhenNoThreadCanBeStarted)
+{
+    Report report;
+    prepare(report, kThreePages, "SLU 1");
+    ASSERT_TRUE(report.exportJpeg(path("solo.jpg")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("limitata"));
+    // Open to the user the child becomes.
+    for (const QString &folder : {dir.path(), path("limitata")})
+        ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner |
+                                                      QFile::ExeOwner | QFile::ReadOther |
+                                                      QFile::WriteOther | QFile::ExeOther));
+    const int code = inChild(
+        [&] {
+            if (!refuseThreads())
+                return 3;
+            return exportTo(report, path("limitata/riga.jpg")).isEmpty() ? 0 : 1;
+        },
+        30);
+    ASSERT_NE(code, 3) << "threads cannot be refused here";
+    EXPECT_EQ(code, 0) << "1: a failure; -2: the export never ended";
+    // Page 1's chart is scaled without smoothing there (Qt smooths on threads
+    // of its own); the pages without a picture are the very same.
+    QImageReader first(path("limitata/riga.jpg"), "jpeg");
+    EXPECT_EQ(first.size(), QImageReader(path("solo.jpg"), "jpeg").size());
+    EXPECT_FALSE(first.read().isNull());
+    for (const char *suffix : {"_2", "_3"})
+        EXPECT_TRUE(bytes(QStringLiteral("solo%1.jpg").arg(suffix)) ==
+                    bytes(QStringLiteral("limitata/riga%1.jpg").arg(suffix)))
+            << suffix;
+}
+
+// A file system that takes no file beyond a size (a full disk, a quota),
+// from the first byte or in the middle of page 1: no file, whole or cut, is
+// left under the page's name, and the reason is the system's.
+TEST_P(EachExporter, PageThatDoesNotFitLeavesNoFileAndSaysWhy)
+{
+    Report report;
+    prepare(report, kThreePages, "SLU 1");
+    for (const rlim_t limit : {rlim_t(0), rlim_t(4096)}) {
+        SCOPED_TRACE(limit);
+        const QString folder = QStringLiteral("piena%1").arg(limit);
+        ASSERT_TRUE(QDir(dir.path()).mkdir(folder));
+        const QString name = path(folder + "/riga.jpg");
+        const QString written = QStringLiteral("Impossibile scrivere la pagina 1 in %1: ").arg(name);
+        const QString system = QString::fromLocal8Bit(std::strerror(EFBIG));
+        const int code = inChild([&] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit cap{limit, limit};
+            setrlimit(RLIMIT_FSIZE, &cap);
+            const QString reason = exportTo(report, name);
+            // The child tells through its exit code: 0 the system's reason.
+            return reason == written + system ? 0 : reason.startsWith(written) ? 2 : 1;
+        });
+        // After a short write (limit 4096) Qt keeps no reason of the system's,
+        // and writeWholeFile says "Unknown error": only the failure is sure.
+        if (limit == 0)
+            EXPECT_EQ(code, 0) << "1: written in full or another failure; 2: not the system's reason";
+        else
+            EXPECT_TRUE(code == 0 || code == 2) << code << ": written in full or another failure";
+        EXPECT_EQ(files(folder), QStringList());
+    }
+}
+
+// A later report of fewer pages under the same name replaces the earlier
+// one: its pages beyond the new last one go.
+TEST_P(EachExporter, ShorterReportRemovesTheEarlierOnesLaterPages)
+{
+    Report three, one;
+    prepare(three, kThreePages, "prima");
+    prepare(one, kDense, "dopo");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("riga"));
+    ASSERT_EQ(exportTo(three, path("riga/1.jpg")), QString());
+    ASSERT_EQ(files("riga"), QStringList({"1.jpg", "1_2.jpg", "1_3.jpg"}));
+    // Another report's pages in the folder are not this report's.
+    ASSERT_TRUE(three.exportJpeg(path("riga/10.jpg")));
+    ASSERT_EQ(exportTo(one, path("riga/1.jpg")), QString());
+    EXPECT_EQ(files("riga"), QStringList({"1.jpg", "10.jpg", "10_2.jpg", "10_3.jpg"}));
+    ASSERT_TRUE(one.exportJpeg(path("solo.jpg")));
+    EXPECT_TRUE(bytes("riga/1.jpg") == bytes("solo.jpg"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, EachExporter, ::testing::Values(Exporter::Serial, Exporter::Pool),
+                         [](const ::testing::TestParamInfo<Exporter> &info) {
+                             return std::string(info.param == Exporter::Serial ? "Serial" : "Pool");
+                         });
 
 } // namespace
