@@ -19,13 +19,10 @@ constexpr std::size_t lunghezza_massima_intero = 32;
 // The first bytes of every binary DXF file.
 constexpr std::string_view sentinella_binaria("AutoCAD Binary DXF\r\n\x1a\0", 22);
 
-// Vertex flags (group code 70 of a VERTEX) and polyline flags (of a POLYLINE).
+// Vertex flags (group code 70 of a VERTEX).
 constexpr int vertice_controllo_spline = 16;
 constexpr int vertice_mesh = 64;
 constexpr int vertice_polyface = 128;
-constexpr int polilinea_3d = 8;
-constexpr int polilinea_mesh = 16;
-constexpr int polilinea_polyface = 64;
 
 // Within a billionth of its length of the z axis, a direction is along it:
 // writers compute it and may leave round-off in the other two components.
@@ -264,7 +261,8 @@ void TReadDXF::chiudi_entita()
             // A 3D polyline's and a mesh's vertices are world coordinates;
             // the others lie in the plane of the polyline's own direction.
             const TPolilinea &p = polilinee.back();
-            const bool mondo = (p.flag & (polilinea_3d | polilinea_mesh | polilinea_polyface)) != 0;
+            const bool mondo = (p.flag & (TPolilinea::flag_3d | TPolilinea::flag_mesh |
+                                        TPolilinea::flag_polyface)) != 0;
             TVertex &v = poligoni.back().back();
             if (!mondo && verso_estrusione(p.estrusione) < 0)
                 v.x = 0.0 - v.x; // seen from below; 0 - x keeps a 0 from turning into -0

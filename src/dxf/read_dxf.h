@@ -36,8 +36,13 @@ struct TVertex {
 
 // What a POLYLINE entity says of its vertices.
 struct TPolilinea {
-    int riga = 0;  // line of its POLYLINE keyword
-    int flag = 0;  // group code 70: 8 3D polyline, 16 polygon mesh, 64 polyface mesh
+    // Bits of its flags (group code 70).
+    static constexpr int flag_3d = 8; // vertices in world coordinates
+    static constexpr int flag_mesh = 16;
+    static constexpr int flag_polyface = 64;
+
+    int riga = 0; // line of its POLYLINE keyword
+    int flag = 0;
     Estrusione estrusione;
 };
 

@@ -116,22 +116,26 @@ QString direzione(const Estrusione &e)
     return QStringLiteral("%1, %2, %3").arg(numero(e.x), numero(e.y), numero(e.z));
 }
 
-constexpr const char *fuoriPianta = " non sta nel piano della pianta (direzione di estrusione %1): "
-                                    "disegnare i pali e il contorno in pianta.";
+constexpr const char *fuoriPianta = " non sta nel piano della pianta (direzione di estrusione "
+                                    "%1): disegnare i pali e il contorno in pianta.";
+
+QString nomeContorno(const TPolilinea &p)
+{
+    return QStringLiteral("il contorno sul layer P1 (POLYLINE alla riga %1)").arg(p.riga);
+}
 
 // A mesh is no outline, and an outline drawn in another plane is not the plan.
 QString polilineaNonValida(const TPolilinea &p)
 {
-    const QString nome = QStringLiteral("il contorno sul layer P1 (POLYLINE alla riga %1)").arg(p.riga);
-    constexpr int polilinea_3d = 8, mesh = 16, polyface = 64;
-    if (p.flag & (mesh | polyface))
+    const QString nome = nomeContorno(p);
+    if (p.flag & (TPolilinea::flag_mesh | TPolilinea::flag_polyface))
         return nome + QStringLiteral(" è una mesh %1 (codice 70 = %2), non una polilinea: "
                                      "disegnare il contorno come polilinea 2D.")
-                          .arg(p.flag & polyface ? QStringLiteral("polyface")
+                          .arg(p.flag & TPolilinea::flag_polyface ? QStringLiteral("polyface")
                                                  : QStringLiteral("poligonale"))
                           .arg(p.flag);
     // A 3D polyline's vertices are in plan coordinates whatever its direction.
-    if (!(p.flag & polilinea_3d) && verso_estrusione(p.estrusione) == 0)
+    if (!(p.flag & TPolilinea::flag_3d) && verso_estrusione(p.estrusione) == 0)
         return nome + QString::fromUtf8(fuoriPianta).arg(direzione(p.estrusione));
     return QString();
 }
@@ -146,7 +150,7 @@ QString contornoSenzaArea(const TPoligonoSingolo &contorno, const TPolilinea &p)
         y.push_back(v.y);
     }
     const pilecap::DifettoContorno d = pilecap::difetto_contorno(x, y);
-    const QString nome = QStringLiteral("il contorno sul layer P1 (POLYLINE alla riga %1)").arg(p.riga);
+    const QString nome = nomeContorno(p);
     using Tipo = pilecap::DifettoContorno::Tipo;
     if (d.tipo == Tipo::area_nulla)
         return nome + QStringLiteral(" ha area nulla: i suoi vertici stanno su una retta.");

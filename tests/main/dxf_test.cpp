@@ -420,8 +420,8 @@ TEST_F(DxfExchange, ImportThatCannotGiveAPileCapChangesNothing)
          "il contorno sul layer P1 (POLYLINE alla riga 6) è una mesh poligonale (codice 70 = "
          "16), non una polilinea"},
         {"unit of a long text", withUnits(QByteArray(500, 'u').constData(), square + twoPiles),
-         "il disegno dichiara l'unità di misura di codice \"uuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuu…\" "
-         "($INSUNITS alla riga 12)"},
+         "il disegno dichiara l'unità di misura di codice "
+         "\"uuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuu…\" ($INSUNITS alla riga 12)"},
     };
     for (const Case &c : cases) {
         ui.clear();
@@ -516,7 +516,8 @@ TEST_F(DxfExchange, ImportOfAHugeDamagedValueIsRefusedQuickly)
 
     {
         // Written a megabyte at a time, so that the peak below is the import's.
-        const QByteArray around = drawing(square + "  0\nCIRCLE\n  8\nPALO\n 10\n@\n 20\n1\n 40\n0.3\n");
+        const QByteArray around =
+            drawing(square + "  0\nCIRCLE\n  8\nPALO\n 10\n@\n 20\n1\n 40\n0.3\n");
         const qsizetype at = around.indexOf('@');
         QFile damaged(file("danneggiato.dxf"));
         ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
