@@ -7,6 +7,8 @@
 #include "dxf/dxf_writer.h"
 #include "dxf/read_dxf.h"
 #include "pilecap/layouts.h"
+#include "pilecap/outline_check.h"
+#include "platform/core/errors.h"
 #include "platform/core/numbers.h"
 #include "platform/whole_file.h"
 
@@ -38,6 +40,18 @@ const TPoligonoSingolo *contornoDi(const TReadDXF &lettore)
         if (!p.empty() && dxf_chiave(p.front().layer) == lettore.layer_contorno)
             scelto = &p;
     return scelto;
+}
+
+// The POLYLINE entity of one of the reader's polylines.
+const TPolilinea &testataDi(const TReadDXF &lettore, const TPoligonoSingolo *contorno)
+{
+    return lettore.polilinee[std::size_t(contorno - lettore.poligoni.data())];
+}
+
+// A text of the file, in a message: quoted, and short whatever its length.
+QString citato(const std::string &testo)
+{
+    return QString::fromStdString(platform::quotedText(testo));
 }
 
 // The unit codes of $INSUNITS, by name; codes 0 (no unit) and 6 (metres)
@@ -73,7 +87,7 @@ QString unitaNonMetri(const TReadDXF &lettore)
             .arg(lettore.riga_insunits);
     return QStringLiteral("il disegno dichiara l'unità di misura di codice %1 ($INSUNITS alla "
                           "riga %2), non i metri: salvarlo con unità di misura metri.")
-        .arg(testo)
+        .arg(intero ? testo : citato(lettore.insunits))
         .arg(lettore.riga_insunits);
 }
 
@@ -97,9 +111,67 @@ QString mancanti(const TVertex &v, bool cerchio)
            ultima;
 }
 
+QString direzione(const Estrusione &e)
+{
+    return QStringLiteral("%1, %2, %3").arg(numero(e.x), numero(e.y), numero(e.z));
+}
+
+constexpr const char *fuoriPianta = " non sta nel piano della pianta (direzione di estrusione "
+                                    "%1): disegnare i pali e il contorno in pianta.";
+
+QString nomeContorno(const TPolilinea &p)
+{
+    return QStringLiteral("il contorno sul layer P1 (POLYLINE alla riga %1)").arg(p.riga);
+}
+
+// A mesh is no outline, and an outline drawn in another plane is not the plan.
+QString polilineaNonValida(const TPolilinea &p)
+{
+    const QString nome = nomeContorno(p);
+    if (p.flag & (TPolilinea::flag_mesh | TPolilinea::flag_polyface))
+        return nome + QStringLiteral(" è una mesh %1 (codice 70 = %2), non una polilinea: "
+                                     "disegnare il contorno come polilinea 2D.")
+                          .arg(p.flag & TPolilinea::flag_polyface ? QStringLiteral("polyface")
+                                                 : QStringLiteral("poligonale"))
+                          .arg(p.flag);
+    // A 3D polyline's vertices are in plan coordinates whatever its direction.
+    if (!(p.flag & TPolilinea::flag_3d) && verso_estrusione(p.estrusione) == 0)
+        return nome + QString::fromUtf8(fuoriPianta).arg(direzione(p.estrusione));
+    return QString();
+}
+
+// The outline must enclose the slab: a crossing one or one without area
+// gives the run a wrong weight and wrong moments.
+QString contornoSenzaArea(const TPoligonoSingolo &contorno, const TPolilinea &p)
+{
+    std::vector<double> x, y;
+    for (const TVertex &v : contorno) {
+        x.push_back(v.x);
+        y.push_back(v.y);
+    }
+    const pilecap::DifettoContorno d = pilecap::difetto_contorno(x, y);
+    const QString nome = nomeContorno(p);
+    using Tipo = pilecap::DifettoContorno::Tipo;
+    if (d.tipo == Tipo::area_nulla)
+        return nome + QStringLiteral(" ha area nulla: i suoi vertici stanno su una retta.");
+    if (d.tipo == Tipo::lati_incrociati)
+        return nome + QStringLiteral(" non racchiude un'area: il lato tra i vertici alle righe %1 "
+                                     "e %2 tocca o incrocia il lato tra i vertici alle righe %3 "
+                                     "e %4.")
+                          .arg(contorno[d.primo.da].riga)
+                          .arg(contorno[d.primo.a].riga)
+                          .arg(contorno[d.secondo.da].riga)
+                          .arg(contorno[d.secondo.a].riga);
+    return QString();
+}
+
 // What in the entities read would put a wrong cap into the grids.
 QString entitaNonValide(const TReadDXF &lettore, const TPoligonoSingolo *contorno)
 {
+    if (contorno)
+        if (const QString testata = polilineaNonValida(testataDi(lettore, contorno));
+            !testata.isEmpty())
+            return testata;
     // The scanner drops the coordinates of a vertex on another layer, which
     // would come in at 0, 0; one on P1 must have both coordinates.
     if (contorno)
@@ -125,6 +197,9 @@ QString entitaNonValide(const TReadDXF &lettore, const TPoligonoSingolo *contorn
                                   "di un palo deve essere maggiore di zero.")
                 .arg(c.riga)
                 .arg(numero(c.raggio));
+        if (verso_estrusione(c.estrusione) == 0)
+            return QStringLiteral("il cerchio sul layer PALO alla riga %1").arg(c.riga) +
+                   QString::fromUtf8(fuoriPianta).arg(direzione(c.estrusione));
     }
     // The run takes no more than these: refused here, where the user sees why.
     if (const int m = int(lettore.cerchi_pali.size()); m > pilecap::kMaxPaliCustom)
@@ -137,6 +212,8 @@ QString entitaNonValide(const TReadDXF &lettore, const TPoligonoSingolo *contorn
                               "al massimo %2.")
             .arg(contorno->size())
             .arg(pilecap::kMaxVerticiCustom);
+    if (contorno)
+        return contornoSenzaArea(*contorno, testataDi(lettore, contorno));
     return QString();
 }
 
@@ -153,10 +230,10 @@ QString motivoRifiuto(const TReadDXF &lettore, const QString &nome)
                                          "salvare il disegno come DXF ASCII nel formato AutoCAD "
                                          "R12.");
     if (stop.motivo == Motivo::valore_non_numerico)
-        return premessa + QStringLiteral("alla riga %1 il valore \"%2\" non è un numero "
+        return premessa + QStringLiteral("alla riga %1 il valore %2 non è un numero "
                                          "(il separatore decimale del DXF è il punto).")
                               .arg(stop.riga)
-                              .arg(QString::fromStdString(stop.testo));
+                              .arg(citato(stop.testo));
     if (const QString unita = unitaNonMetri(lettore); !unita.isEmpty())
         return premessa + unita;
     // A file cut short may end inside an entity that looks whole.

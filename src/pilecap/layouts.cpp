@@ -2,6 +2,7 @@
 
 #include "design/counts.h"
 #include "design/geometry.h"
+#include "pilecap/outline_check.h"
 #include "platform/core/numbers.h"
 
 #include <algorithm>
@@ -199,6 +200,26 @@ void pali_custom(pali_dati &pali, const CustomGrids &custom)
     }
 }
 
+// A crossing outline or one without area has no slab to weigh: its signed
+// area would cancel out.
+void verifica_area(const suola_dati &suola)
+{
+    const auto n = std::ptrdiff_t(suola.n); // rows 1 to n, without the closing repeat
+    const DifettoContorno d =
+        difetto_contorno(std::vector<double>(suola.x.begin() + 1, suola.x.begin() + 1 + n),
+                         std::vector<double>(suola.y.begin() + 1, suola.y.begin() + 1 + n));
+    const std::string prefisso = "Il contorno \"custom\" della suola ";
+    if (d.tipo == DifettoContorno::Tipo::area_nulla)
+        throw std::invalid_argument(prefisso + "ha area nulla: i suoi vertici stanno su una retta");
+    if (d.tipo == DifettoContorno::Tipo::lati_incrociati) {
+        const auto riga = [](std::size_t i) { return std::to_string(i + 1); };
+        throw std::invalid_argument(prefisso + "non racchiude un'area: il lato tra i vertici " +
+                                    riga(d.primo.da) + " e " + riga(d.primo.a) +
+                                    " tocca o incrocia il lato tra i vertici " +
+                                    riga(d.secondo.da) + " e " + riga(d.secondo.a));
+    }
+}
+
 void contorno_custom(suola_dati &suola, const CustomGrids &custom)
 {
     const int n = parseCount(custom.vertexCount);
@@ -216,6 +237,7 @@ void contorno_custom(suola_dati &suola, const CustomGrids &custom)
     // Closed by the first row read again.
     suola.x[size - 1] = cella(custom.vertexCell, 1, 1);
     suola.y[size - 1] = cella(custom.vertexCell, 2, 1);
+    verifica_area(suola);
 
     // An outline drawn counter-clockwise would give a negative area, and with
     // it a negative cap weight. Store it clockwise whatever way it was drawn:

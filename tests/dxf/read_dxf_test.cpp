@@ -12,7 +12,11 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -167,11 +171,170 @@ INSTANTIATE_TEST_SUITE_P(
              join(polyline("P1", vertex("P1", "1", "1") + vertex("P1", "2", "abc") +
                                      vertex("P1", "3", "3"))),
              false, "[P1 1,1; P1 2,0]"},
+        // Keywords count only as the value of group code 0: a layer, a text
+        // or a block name that reads so is only a name.
+        Case{"LineOnALayerNamedPolylineBetweenCircles",
+             join(header + twoPiles +
+                  Lines{"  0", "LINE", "  8", "Polyline", " 10", "0", " 20", "0", " 11", "1",
+                        " 21", "1"} +
+                  circle("PALO", "2.5", "1", "0.3") + circle("PALO", "3.5", "1", "0.3") + footer),
+             true, "(0.5,1 0.3)(1.5,1 0.3)(2.5,1 0.3)(3.5,1 0.3)"},
+        Case{"TextReadingPolylineBeforeTheCircles",
+             join(header + Lines{"  0", "TEXT", "  8", "NOTE", " 10", "0", " 20", "0", " 40",
+                                 "0.2", "  1", "polyline"} +
+                  twoPiles + footer),
+             true, "(0.5,1 0.3)(1.5,1 0.3)"},
+        Case{"InsertOfABlockNamedCircle",
+             join(Lines{"  0", "INSERT", "  2", "Circle", "  8", "PALO", " 10", "5", " 20", "5",
+                        " 41", "1"} +
+                  twoPiles),
+             true, "(0.5,1 0.3)(1.5,1 0.3)"},
+        Case{"PolylineOnALayerNamedVertex",
+             join(polyline("Vertex", vertex("P1", "0", "0") + vertex("P1", "0", "2") +
+                                         vertex("P1", "2", "2") + vertex("P1", "2", "0"))),
+             true, "[P1 0,0; P1 0,2; P1 2,2; P1 2,0]"},
+        Case{"VertexNamedSeqendStaysInThePolyline",
+             join(polyline("P1", vertex("P1", "1", "1") +
+                                     Lines{"  0", "VERTEX", "  8", "P1", "  1", "seqend", " 10",
+                                           "2", " 20", "2", " 30", "0"} +
+                                     vertex("P1", "3", "1"))),
+             true, "[P1 1,1; P1 2,2; P1 3,1]"},
+        // The next group code 0 ends a circle: a text's height is no radius.
+        Case{"ValuesOfTheNextEntityAreNotTheCircles",
+             join({"0", "CIRCLE", "8", "PALO", "10", "1", "20", "2", "0", "TEXT", "40", "0.25"}),
+             true, "(1,2 0)"},
         Case{"ExponentFormsAsWeWriteThem",
              join(polyline("P1", vertex("P1", " 1.5000000000000000E+000",
                                         "-7.5000000000000000E-001"))),
              true, "[P1 1.5,-0.75]"}),
     [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
+
+// Where the drawing shows an entity: a mirror command writes the extrusion
+// (0, 0, -1) and keeps its own coordinates, so x changes sign; any other
+// direction leaves the entity out of the plan, which the import refuses.
+// Polyline headers are listed as "line:flags" with "!" when out of the plan;
+// a circle out of the plan ends in "!".
+std::string headers(const TReadDXF &r)
+{
+    std::string out;
+    for (const TPolilinea &p : r.polilinee)
+        out += (out.empty() ? "" : " ") + std::to_string(p.riga) + ":" + std::to_string(p.flag) +
+               (verso_estrusione(p.estrusione) == 0 ? "!" : "");
+    return out;
+}
+
+std::string circlesOutOfPlan(const TReadDXF &r)
+{
+    std::string out;
+    for (const TVertex &c : r.cerchi_pali)
+        out += verso_estrusione(c.estrusione) == 0 ? "!" : ".";
+    return out;
+}
+
+Lines extruded(Lines entity, const std::string &x, const std::string &y, const std::string &z)
+{
+    return entity + Lines{"210", x, "220", y, "230", z};
+}
+
+Lines polylineWith(const Lines &headerCodes, const Lines &vertices)
+{
+    return Lines{"  0", "POLYLINE", "  8", "P1", " 66", "1"} + headerCodes + vertices +
+           Lines{"  0", "SEQEND"};
+}
+
+Lines flaggedVertex(const std::string &x, const std::string &y, const std::string &flags)
+{
+    return Lines{"  0", "VERTEX", "  8", "P1", " 10", x, " 20", y, " 30", "0", " 70", flags};
+}
+
+TEST(ScannerPlan, MirroredAndFlaggedEntities)
+{
+    const Lines mirrored = {"210", "0", "220", "0", "230", "-1"};
+    const Lines threeVertices = vertex("P1", "1", "0") + vertex("P1", "1", "2") +
+                                vertex("P1", "3", "2");
+    struct Case {
+        const char *name;
+        std::string text;
+        std::string kept;
+        std::string headers;
+        std::string outOfPlan; // per pile
+    };
+    const std::vector<Case> cases = {
+        {"mirrored circle", join(extruded(circle("PALO", "-1", "1", "0.3"), "0", "0", "-1")),
+         "(1,1 0.3)", "", "."},
+        {"mirrored circle written as reals",
+         join(extruded(circle("PALO", "-1", "1", "0.3"), "0.0", "-0.0", "-1.0")), "(1,1 0.3)",
+         "", "."},
+        {"round-off in the direction",
+         join(extruded(circle("PALO", "-1", "1", "0.3"), "1e-17", "-2e-16", "-1")), "(1,1 0.3)",
+         "", "."},
+        {"a direction of any length",
+         join(extruded(circle("PALO", "-1", "1", "0.3"), "0", "0", "-2")), "(1,1 0.3)", "", "."},
+        {"up is the plan", join(extruded(circle("PALO", "-1", "1", "0.3"), "0", "0", "1")),
+         "(-1,1 0.3)", "", "."},
+        {"circle on the mirror of a pile at 0",
+         join(extruded(circle("PALO", "0", "1", "0.3"), "0", "0", "-1")), "(0,1 0.3)", "", "."},
+        {"circle standing up", join(extruded(circle("PALO", "-1", "1", "0.3"), "1", "0", "0")),
+         "(-1,1 0.3)", "", "!"},
+        {"circle tilted", join(extruded(circle("PALO", "-1", "1", "0.3"), "0", "0.001", "-1")),
+         "(-1,1 0.3)", "", "!"},
+        {"no direction at all", join(extruded(circle("PALO", "-1", "1", "0.3"), "0", "0", "0")),
+         "(-1,1 0.3)", "", "!"},
+        {"direction before the layer",
+         join({"0", "CIRCLE", "230", "-1", "8", "PALO", "10", "-1", "20", "1", "40", "0.3"}),
+         "(1,1 0.3)", "", "."},
+        {"mirrored polyline", join(polylineWith(mirrored, threeVertices)),
+         "[P1 -1,0; P1 -1,2; P1 -3,2]", "2:0", ""},
+        {"polyline standing up",
+         join(polylineWith({"210", "0", "220", "1", "230", "0"}, threeVertices)),
+         "[P1 1,0; P1 1,2; P1 3,2]", "2:0!", ""},
+        // A 3D polyline's vertices are world coordinates: no direction applies.
+        {"3D polyline", join(polylineWith(Lines{" 70", "8"} + mirrored, threeVertices)),
+         "[P1 1,0; P1 1,2; P1 3,2]", "2:8", ""},
+        {"polyface mesh",
+         join(polylineWith({" 70", "64", " 71", "4", " 72", "1"},
+                           flaggedVertex("0", "0", "192") + flaggedVertex("0", "4", "192") +
+                               flaggedVertex("4", "4", "192") + flaggedVertex("4", "0", "192") +
+                               Lines{"  0", "VERTEX", "  8", "P1", " 10", "0", " 20", "0", " 30",
+                                     "0", " 70", "128", " 71", "1", " 72", "2", " 73", "3",
+                                     " 74", "4"})),
+         "[P1 0,0; P1 0,4; P1 4,4; P1 4,0]", "2:64", ""},
+        {"face record without the polyface flag",
+         join(polylineWith({}, flaggedVertex("0", "0", "0") + flaggedVertex("0", "4", "0") +
+                                   flaggedVertex("4", "4", "0") + flaggedVertex("0", "0", "128"))),
+         "[P1 0,0; P1 0,4; P1 4,4]", "2:0", ""},
+        {"polygon mesh", join(polylineWith({" 70", "16", " 71", "2", " 72", "2"},
+                                           flaggedVertex("0", "0", "64") +
+                                               flaggedVertex("0", "4", "64"))),
+         "[P1 0,0; P1 0,4]", "2:16", ""},
+        // Of a spline-fit polyline the points on the curve are the outline,
+        // its frame's control points are not.
+        {"spline fit",
+         join(polylineWith({" 70", "4"}, flaggedVertex("9", "9", "16") +
+                                             flaggedVertex("0", "0", "8") +
+                                             flaggedVertex("9", "0", "16") +
+                                             flaggedVertex("1", "2", "8") +
+                                             flaggedVertex("3", "1", "8"))),
+         "[P1 0,0; P1 1,2; P1 3,1]", "2:4", ""},
+    };
+    for (const Case &c : cases) {
+        TReadDXF r;
+        EXPECT_TRUE(r.leggi_testo(c.text)) << c.name;
+        EXPECT_EQ(describe(r), c.kept) << c.name;
+        EXPECT_EQ(headers(r), c.headers) << c.name;
+        EXPECT_EQ(circlesOutOfPlan(r), c.outOfPlan) << c.name;
+    }
+}
+
+// The direction is read as a number like the coordinates: a text stops there.
+TEST(ScannerPlan, ADirectionThatIsNotANumberStops)
+{
+    TReadDXF r;
+    EXPECT_FALSE(r.leggi_testo(join(extruded(circle("PALO", "-1", "1", "0.3"), "0", "0", "giù"))));
+    EXPECT_EQ(r.interruzione.motivo, TReadDXF::Interruzione::Motivo::valore_non_numerico);
+    EXPECT_EQ(r.interruzione.riga, 18);
+    EXPECT_EQ(r.interruzione.testo, "giù");
+}
 
 TEST(ScannerStop, TellsTheLineAndTheValue)
 {
@@ -317,6 +480,21 @@ TEST(ScannerFacts, ANewReadForgetsTheLastOne)
     EXPECT_EQ(factsOf(r), (Facts{{}, {2, 14}, 24, 0, "", 0, 0}));
 }
 
+// A damaged value of any size stops the read in about the time it takes to
+// read it, and the reader keeps no more of it than a message can quote.
+TEST(ScannerStop, AHugeValueIsKeptShort)
+{
+    const std::string letters(20 * 1024 * 1024, 'x');
+    const std::string text = join(header + Lines{"  0", "CIRCLE", "  8", "PALO", " 10", letters});
+    TReadDXF r;
+    EXPECT_FALSE(r.leggi_testo(text));
+    EXPECT_EQ(r.interruzione.motivo, TReadDXF::Interruzione::Motivo::valore_non_numerico);
+    EXPECT_EQ(r.interruzione.riga, 10);
+    EXPECT_GT(r.interruzione.testo.size(), 64u);
+    EXPECT_LE(r.interruzione.testo.size(), 256u);
+    EXPECT_EQ(r.interruzione.testo, letters.substr(0, r.interruzione.testo.size()));
+}
+
 TEST(ScannerStop, ABinaryDxfIsNotScanned)
 {
     const std::string sentinel("AutoCAD Binary DXF\r\n\x1a\0", 22);
@@ -341,6 +519,25 @@ TEST(ScannerFile, ReadsAnR12DrawingOfAnotherProgram)
     EXPECT_EQ(describe(r), "[ 0,0;  0,0;  0,0;  0,0]"
                            "[P1 -1.2,-0.9; P1 -1.2,0.9; P1 0.6,1.5; P1 1.8,0; P1 0.6,-1.5]"
                            "(-0.6,-0.3 0.3)(-0.6,0.45 0.3)(0.75,0 0.4)");
+}
+
+// A drawing that comes through a pipe has no size to read it at.
+TEST(ScannerFile, ReadsADrawingFromAPipe)
+{
+    const std::filesystem::path name =
+        std::filesystem::temp_directory_path() /
+        ("varnok_pipe_" + std::to_string(::getpid()) + ".dxf");
+    ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0);
+    std::thread writer([&] {
+        std::ofstream out(name, std::ios::binary);
+        out << join(header + square + twoPiles + footer);
+    });
+    TReadDXF r;
+    const bool read = r.leggi_dxf(name.string());
+    writer.join();
+    std::filesystem::remove(name);
+    EXPECT_TRUE(read);
+    EXPECT_EQ(describe(r), squareAndPiles);
 }
 
 // What today's CAD programs write by default (dxflib's writer, DXF 2000): a

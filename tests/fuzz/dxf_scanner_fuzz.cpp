@@ -27,6 +27,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         for (const TVertex &v : p)
             if (!dentro(v.riga))
                 std::abort();
+    // Each polyline has its header, named by a line before its first vertex.
+    if (lettore.polilinee.size() != lettore.poligoni.size())
+        std::abort();
+    for (std::size_t k = 0; k < lettore.poligoni.size(); ++k) {
+        const int riga = lettore.polilinee[k].riga;
+        if (!dentro(riga) ||
+            (!lettore.poligoni[k].empty() && lettore.poligoni[k].front().riga <= riga))
+            std::abort();
+    }
+    // A refused value is kept short, whatever the file holds.
+    if (lettore.interruzione.testo.size() > TReadDXF::kTestoMassimo)
+        std::abort();
     if ((lettore.riga_eof && lettore.riga_eof != ultima) ||
         (lettore.riga_insunits && !dentro(lettore.riga_insunits)) ||
         (lettore.riga_lwpolilinea && !dentro(lettore.riga_lwpolilinea)))

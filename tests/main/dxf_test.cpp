@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -28,6 +29,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -368,6 +370,61 @@ TEST_F(DxfExchange, ImportThatCannotGiveAPileCapChangesNothing)
          "il disegno ha 201 cerchi sul layer PALO: un plinto disegnato ha al massimo 200 pali."},
         {"too many vertices", drawing(outline(kMostVertices + 1) + twoPiles),
          "il contorno sul layer P1 ha 10001 vertici: un plinto disegnato ne ha al massimo 10000."},
+        // The outline's POLYLINE keyword is on line 6, its vertices on 12, 22, 32, 42.
+        {"bow-tie outline",
+         drawing(polyline("P1", vertex("P1", "0", "0") + vertex("P1", "0", "4") +
+                                    vertex("P1", "4", "0") + vertex("P1", "4", "4")) +
+                 twoPiles),
+         "il contorno sul layer P1 (POLYLINE alla riga 6) non racchiude un'area: il lato tra i "
+         "vertici alle righe 22 e 32 tocca o incrocia il lato tra i vertici alle righe 42 e 12."},
+        {"outline folding back on itself",
+         drawing(polyline("P1", vertex("P1", "0", "0") + vertex("P1", "0", "2") +
+                                    vertex("P1", "2", "2") + vertex("P1", "2", "0") +
+                                    vertex("P1", "3", "0")) +
+                 twoPiles),
+         "il contorno sul layer P1 (POLYLINE alla riga 6) non racchiude un'area: il lato tra i "
+         "vertici alle righe"},
+        {"outline on one line",
+         drawing(polyline("P1", vertex("P1", "0", "0") + vertex("P1", "1", "1") +
+                                    vertex("P1", "2", "2") + vertex("P1", "3", "3")) +
+                 twoPiles),
+         "il contorno sul layer P1 (POLYLINE alla riga 6) ha area nulla: i suoi vertici stanno "
+         "su una retta."},
+        {"outline of one point repeated",
+         drawing(polyline("P1", vertex("P1", "1", "1") + vertex("P1", "1", "1") +
+                                    vertex("P1", "1", "1")) +
+                 twoPiles),
+         "il contorno sul layer P1 (POLYLINE alla riga 6) ha area nulla"},
+        {"pile standing up",
+         drawing(square + circle("PALO", "0.5", "1", "0.3") + "210\n1\n220\n0\n230\n0\n" +
+                 twoPiles),
+         "il cerchio sul layer PALO alla riga 54 non sta nel piano della pianta (direzione di "
+         "estrusione 1, 0, 0): disegnare i pali e il contorno in pianta."},
+        {"outline standing up",
+         drawing("  0\nPOLYLINE\n  8\nP1\n 66\n1\n210\n0\n220\n-1\n230\n0\n" +
+                 vertex("P1", "0", "0") + vertex("P1", "0", "2") + vertex("P1", "2", "2") +
+                 "  0\nSEQEND\n" + twoPiles),
+         "il contorno sul layer P1 (POLYLINE alla riga 6) non sta nel piano della pianta "
+         "(direzione di estrusione 0, -1, 0): disegnare i pali e il contorno in pianta."},
+        {"outline as polyface mesh",
+         drawing("  0\nPOLYLINE\n  8\nP1\n 66\n1\n 70\n64\n 71\n4\n 72\n1\n" +
+                 vertex("P1", "0", "0") + " 70\n192\n" + vertex("P1", "0", "4") +
+                 " 70\n192\n" + vertex("P1", "4", "4") + " 70\n192\n" +
+                 vertex("P1", "4", "0") + " 70\n192\n" +
+                 "  0\nVERTEX\n  8\nP1\n 10\n0\n 20\n0\n 30\n0\n 70\n128\n 71\n1\n"
+                 " 72\n2\n 73\n3\n 74\n4\n  0\nSEQEND\n" +
+                 twoPiles),
+         "il contorno sul layer P1 (POLYLINE alla riga 6) è una mesh polyface (codice 70 = 64), "
+         "non una polilinea: disegnare il contorno come polilinea 2D."},
+        {"outline as polygon mesh",
+         drawing("  0\nPOLYLINE\n  8\nP1\n 66\n1\n 70\n16\n 71\n2\n 72\n2\n" +
+                 vertex("P1", "0", "0") + vertex("P1", "0", "4") + vertex("P1", "4", "4") +
+                 vertex("P1", "4", "0") + "  0\nSEQEND\n" + twoPiles),
+         "il contorno sul layer P1 (POLYLINE alla riga 6) è una mesh poligonale (codice 70 = "
+         "16), non una polilinea"},
+        {"unit of a long text", withUnits(QByteArray(500, 'u').constData(), square + twoPiles),
+         "il disegno dichiara l'unità di misura di codice "
+         "\"uuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuu…\" ($INSUNITS alla riga 12)"},
     };
     for (const Case &c : cases) {
         ui.clear();
@@ -412,6 +469,15 @@ TEST_F(DxfExchange, ImportAcceptsMetresNoUnitAndTheLimits)
         {"most piles", drawing(square + piles(kMostPiles)), "4", "200"},
         {"most vertices", drawing(outline(kMostVertices) + twoPiles), "10000", "2"},
         {"CR LF and blank lines after EOF", crlf, "4", "2"},
+        // Keywords are only the values of group code 0.
+        {"line on a layer named Polyline between the piles",
+         drawing(square + twoPiles + "  0\nLINE\n  8\nPolyline\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n" +
+                 circle("PALO", "2.5", "1", "0.3") + circle("PALO", "3.5", "1", "0.3")),
+         "4", "4"},
+        {"text reading polyline before the piles",
+         drawing("  0\nTEXT\n  8\nNOTE\n 10\n0\n 20\n0\n 40\n0.2\n  1\npolyline\n" + square +
+                 twoPiles),
+         "4", "2"},
     };
     for (const Case &c : cases) {
         ui.clear();
@@ -422,6 +488,70 @@ TEST_F(DxfExchange, ImportAcceptsMetresNoUnitAndTheLimits)
         EXPECT_EQ(form.E_vertici->text(), c.vertices) << c.name;
         EXPECT_EQ(form.E_pali->text(), c.piles) << c.name;
     }
+}
+
+// A mirror command keeps an entity's own coordinates and writes the extrusion
+// (0, 0, -1): the pile and the outline come in where the drawing shows them.
+TEST_F(DxfExchange, ImportPlacesMirroredEntitiesWhereTheDrawingShowsThem)
+{
+    const QByteArray mirrored = "210\n0.0\n220\n0.0\n230\n-1.0\n";
+    write(file("specchio.dxf"),
+          drawing("  0\nPOLYLINE\n  8\nP1\n 66\n1\n" + mirrored + vertex("P1", "0", "0") +
+                  vertex("P1", "0", "2") + vertex("P1", "2", "2") + vertex("P1", "2", "0") +
+                  "  0\nSEQEND\n" + circle("PALO", "-1", "1", "0.3") + mirrored +
+                  circle("PALO", "-0.5", "1", "0.3")));
+    import(file("specchio.dxf"));
+    EXPECT_TRUE(ui.texts("message").isEmpty()) << ui.texts("message").join("\n").toStdString();
+    EXPECT_EQ(rows(*form.StringGrid2, 3),
+              (std::vector<Texts>{{"1", "0", "0"}, {"2", "0", "2"}, {"3", "-2", "2"},
+                                  {"4", "-2", "0"}, {"", "0", "0"}}));
+    EXPECT_EQ(rows(*form.StringGrid3, 4),
+              (std::vector<Texts>{{"1", "1", "1", "0.6"}, {"2", "-0.5", "1", "0.6"}}));
+}
+
+// A damaged file of 20 MB whose pile x is a run of letters: refused in about
+// the time it takes to read it, with a message that quotes a short piece.
+TEST_F(DxfExchange, ImportOfAHugeDamagedValueIsRefusedQuickly)
+{
+    write(file("quadrato.dxf"), drawing(square + twoPiles));
+    import(file("quadrato.dxf"));
+    const Texts before = snapshot();
+
+    {
+        // Written a megabyte at a time, so that the peak below is the import's.
+        const QByteArray around =
+            drawing(square + "  0\nCIRCLE\n  8\nPALO\n 10\n@\n 20\n1\n 40\n0.3\n");
+        const qsizetype at = around.indexOf('@');
+        QFile damaged(file("danneggiato.dxf"));
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write(around.left(at));
+        const QByteArray megabyte(1024 * 1024, 'x');
+        for (int i = 0; i < 20; ++i)
+            ASSERT_EQ(damaged.write(megabyte), megabyte.size());
+        damaged.write(around.mid(at + 1));
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const long peakBefore = usage.ru_maxrss;
+    ui.clear();
+    QElapsedTimer clock;
+    clock.start();
+    import(file("danneggiato.dxf"));
+    const qint64 ms = clock.elapsed();
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("20 MB damaged value: %lld ms, peak memory up by %ld kB\n",
+                static_cast<long long>(ms), usage.ru_maxrss - peakBefore);
+
+    EXPECT_LT(ms, 2000);
+    // The file's bytes once, and short copies of its lines.
+    EXPECT_LT(usage.ru_maxrss - peakBefore, 30 * 1024) << "kB";
+    const QStringList said = ui.texts("message");
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_LT(said[0].size(), 400) << said[0].left(400).toStdString();
+    EXPECT_TRUE(said[0].contains(QStringLiteral("alla riga 58 il valore \"") + QString(60, 'x') +
+                                 QStringLiteral("…\" non è un numero")))
+        << said[0].left(400).toStdString();
+    EXPECT_EQ(snapshot(), before);
 }
 
 // Names are handed to the file system in its own encoding (UTF-8), not as

@@ -4,6 +4,7 @@
 
 #include "design/geometry.h"
 #include "platform/core/errors.h"
+#include "platform/core/numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -417,6 +418,44 @@ TEST(Layouts, RefusedLayoutsAndCounts)
             EXPECT_EQ(s.pali.x, px);
             EXPECT_EQ(s.suola.n, 5);
             EXPECT_EQ(s.suola.x, sx);
+        }
+    }
+}
+
+// A typed outline must enclose the slab, as a drawn one must: a bow-tie or
+// vertices on one line would give the cap a weight of 0.
+TEST(Layouts, CustomOutlineWithoutAnAreaIsRefused)
+{
+    struct Row {
+        const char *what;
+        std::vector<P> vertices;
+        const char *message; // empty: taken
+    };
+    const Row rows[] = {
+        {"square", {{0, 0}, {0, 4}, {4, 4}, {4, 0}}, ""},
+        {"bow-tie", {{0, 0}, {0, 4}, {4, 0}, {4, 4}},
+         "Il contorno \"custom\" della suola non racchiude un'area: il lato tra i vertici 2 e 3 "
+         "tocca o incrocia il lato tra i vertici 4 e 1"},
+        {"on one line", {{0, 0}, {1, 1}, {2, 2}, {3, 3}},
+         "Il contorno \"custom\" della suola ha area nulla: i suoi vertici stanno su una retta"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        Grids g = customCap(true);
+        for (std::size_t i = 0; i < row.vertices.size(); ++i)
+            g.vertex(int(i) + 1, platform::formatGeneral(row.vertices[i].x, '.'),
+                     platform::formatGeneral(row.vertices[i].y, '.'));
+        DesignState s;
+        const CustomGrids grids = g.grids("3", std::to_string(row.vertices.size()));
+        if (!*row.message) {
+            EXPECT_NO_THROW(pilecap::contorno_suola_pali(s, "custom", 1.0, 0.32, 0.25, grids));
+            continue;
+        }
+        try {
+            pilecap::contorno_suola_pali(s, "custom", 1.0, 0.32, 0.25, grids);
+            ADD_FAILURE() << "taken";
+        } catch (const std::invalid_argument &e) {
+            EXPECT_STREQ(e.what(), row.message);
         }
     }
 }
