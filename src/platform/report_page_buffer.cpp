@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
 #include <QThread>
@@ -191,8 +192,12 @@ void removePagesFrom(const QString &fileName, int pageNumber)
 {
     try {
         // An earlier report's pages follow one another from page 1: the first
-        // name that is not there (or cannot go) ends them.
-        for (int n = std::max(1, pageNumber); QFile::remove(pageFileName(fileName, n)); ++n) {
+        // name that is not there (or cannot go) ends them. Only files go: a
+        // page may have been written to a device, which must stay.
+        for (int n = std::max(1, pageNumber);; ++n) {
+            const QString name = pageFileName(fileName, n);
+            if (!QFileInfo(name).isFile() || !QFile::remove(name))
+                break;
         }
     } catch (...) {
         // Memory for a name: the earlier pages stay, as if they could not be removed.

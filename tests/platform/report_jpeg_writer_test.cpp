@@ -22,6 +22,7 @@
 #include <functional>
 #include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <system_error>
 #include <thread>
@@ -421,14 +422,22 @@ TEST_P(EachExporter, PageThatDoesNotFitLeavesNoFileAndSaysWhy)
             // The child tells through its exit code: 0 the system's reason.
             return reason == written + system ? 0 : reason.startsWith(written) ? 2 : 1;
         });
-        // After a short write (limit 4096) Qt keeps no reason of the system's,
-        // and writeWholeFile says "Unknown error": only the failure is sure.
-        if (limit == 0)
-            EXPECT_EQ(code, 0) << "1: written in full or another failure; 2: not the system's reason";
-        else
-            EXPECT_TRUE(code == 0 || code == 2) << code << ": written in full or another failure";
+        EXPECT_EQ(code, 0) << "1: written in full or another failure; 2: not the system's reason";
         EXPECT_EQ(files(folder), QStringList());
     }
+}
+
+// Only an earlier report's files go: a name past the report's last page
+// that is not a file (a pipe here, a device elsewhere) stays.
+TEST_P(EachExporter, OnlyFilesOfAnEarlierReportAreRemoved)
+{
+    Report report;
+    prepare(report, kThreePages, "SLU 1");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("riga"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(path("riga/1_4.jpg")).constData(), 0600), 0);
+    ASSERT_EQ(exportTo(report, path("riga/1.jpg")), QString());
+    EXPECT_EQ(QDir(path("riga")).entryList(QDir::Files | QDir::System, QDir::Name),
+              QStringList({"1.jpg", "1_2.jpg", "1_3.jpg", "1_4.jpg"}));
 }
 
 // A later report of fewer pages under the same name replaces the earlier

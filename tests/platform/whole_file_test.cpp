@@ -6,12 +6,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <chrono>
 #include <string>
+#include <thread>
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,8 +32,9 @@ QByteArray contents(const QString &file)
 
 // Writes `bytes` over `name` in a child process that may write no file past
 // `limit` bytes, with SIGXFSZ ignored so that the write fails instead of
-// killing. The child's exit code: 0 when writeWholeFile reported a failure,
-// 1 when it claimed success.
+// killing. The child's exit code: 0 when writeWholeFile reported the system's
+// reason ("File too large"), 2 when it reported another, 1 when it claimed
+// success.
 int writeUnderLimit(const QString &name, const std::string &bytes, rlim_t limit)
 {
     const pid_t child = fork();
@@ -35,7 +43,7 @@ int writeUnderLimit(const QString &name, const std::string &bytes, rlim_t limit)
         const rlimit cap{limit, limit};
         setrlimit(RLIMIT_FSIZE, &cap);
         const QString why = platform::writeWholeFile(name, bytes);
-        _exit(why.isEmpty() ? 1 : 0);
+        _exit(why.isEmpty() ? 1 : why == QString::fromLocal8Bit(std::strerror(EFBIG)) ? 0 : 2);
     }
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
@@ -53,9 +61,10 @@ TEST(WholeFile, WritesAndReplaces)
     EXPECT_EQ(contents(name), "secondo");
 }
 
-// Smaller than the write buffer, larger than the limit: the failure comes at
-// the final flush, when the new bytes reach the disk.
-TEST(WholeFile, FailedFinalFlushKeepsTheOldFileAndSaysSo)
+// A size limit met at the final flush of a small file, in the middle of a
+// large one, or at the first byte: the old file stays, and the reason is the
+// system's even when the disk took part of a write.
+TEST(WholeFile, WriteCutShortKeepsTheOldFileAndSaysWhy)
 {
     QTemporaryDir folder;
     const QString name = folder.filePath("progetto.pls");
@@ -65,12 +74,57 @@ TEST(WholeFile, FailedFinalFlushKeepsTheOldFileAndSaysSo)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         ASSERT_EQ(f.write(old), old.size());
     }
-    const std::string bytes(6000, 'n');
+    // Smaller than the write buffer, larger than it, and cut at the first byte.
+    struct Case {
+        std::size_t size;
+        rlim_t limit;
+    };
+    for (const Case c : {Case{6000, 2000}, Case{1000000, 2000}, Case{1000000, 100000},
+                         Case{6000, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.size << " bytes, limit " << c.limit);
+        EXPECT_EQ(writeUnderLimit(name, std::string(c.size, 'n'), c.limit), 0)
+            << "1: the failed write was reported as done; 2: not the system's reason";
+        EXPECT_EQ(contents(name), old);
+        // No half-written temporary file is left beside it.
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"progetto.pls"});
+    }
+}
 
-    EXPECT_EQ(writeUnderLimit(name, bytes, 2000), 0) << "the failed write was reported as done";
-    EXPECT_EQ(contents(name), old);
-    // No half-written temporary file is left beside it.
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"progetto.pls"});
+// A device or a pipe is written as it is, never replaced by a file renamed
+// over it (as root, that would replace a system device). A pipe of the
+// test's own stands for the device, so that a fault here harms nothing.
+TEST(WholeFile, PipeIsWrittenInPlace)
+{
+    QTemporaryDir folder;
+    const QString name = folder.filePath("uscita");
+    ASSERT_EQ(mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+    const int reader = open(QFile::encodeName(name).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    std::string received;
+    std::thread drain([&] {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        char chunk[65536];
+        while (std::chrono::steady_clock::now() < until) {
+            pollfd p{reader, POLLIN, 0};
+            if (poll(&p, 1, 100) <= 0)
+                continue;
+            const ssize_t n = read(reader, chunk, sizeof chunk);
+            if (n > 0)
+                received.append(chunk, std::size_t(n));
+            else if (n == 0 && !received.empty())
+                break; // the writer is done
+            else if (n == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    const std::string bytes(200000, 'n');
+    const QString why = platform::writeWholeFile(name, bytes);
+    drain.join();
+    close(reader);
+    EXPECT_EQ(why, "");
+    EXPECT_EQ(received.size(), bytes.size());
+    EXPECT_FALSE(QFileInfo(name).isFile()) << "the pipe was replaced by a file";
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::System), QStringList{"uscita"});
 }
 
 // A network folder or a quota may take every write and report the full disk
