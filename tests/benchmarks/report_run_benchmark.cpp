@@ -2,10 +2,10 @@
 // every one marked for the report, at JPEG zoom 4: 50 reports of two pages
 // each, in the shown main window, with the templates of the program.
 // Usage: report_run_benchmark [runs] (run in the folder of the templates).
-// "report_run_benchmark peak" instead measures the peak memory of one
+// "report_run_benchmark peak [zoom]" instead measures the peak memory of one
 // "CALCOLA" with 8 reported rows of a 2-pile cap at zoom 8 (16 pages of
-// 6352 x 8984), on all the machine's threads and on one, each in a process of
-// its own.
+// 6352 x 8984) or the zoom given, on all the machine's threads and on one,
+// each in a process of its own.
 #include "main/program.h"
 #include "main/unit1.h"
 #include "main/unit10.h"
@@ -29,8 +29,8 @@
 
 namespace {
 
-// One run at zoom 8 in this process; prints its pages, time and peak memory.
-int peakRun(int argc, char **argv)
+// One run at `zoom` in this process; prints its pages, time and peak memory.
+int peakRun(int argc, char **argv, const QString &zoom)
 {
     platform::Application app(argc, argv);
     platform::setFormatSettings('.', ',');
@@ -40,7 +40,7 @@ int peakRun(int argc, char **argv)
     bench::showPileCap(*form, rows);
     form->Cb_num_pali->setText(QStringLiteral("2"));
     form->CB_relazione->setChecked(true);
-    session.windows().Form10->Ed_res_jpeg->setText(QStringLiteral("8"));
+    session.windows().Form10->Ed_res_jpeg->setText(zoom);
     for (int r = 1; r <= rows; ++r)
         form->StringGrid1->setCell(1, r, QStringLiteral("1"));
     QCoreApplication::processEvents();
@@ -57,14 +57,16 @@ int peakRun(int argc, char **argv)
             if (QFile::remove(folder.filePath(p == 1 ? QStringLiteral("%1_2P_.jpg").arg(r)
                                                      : QStringLiteral("%1_2P__%2.jpg").arg(r).arg(p))))
                 ++pages;
-    std::printf("%2d threads: %d pages in %.0f ms, peak %.0f MB (%.0f MB before CALCOLA)\n",
-                QThread::idealThreadCount(), pages, ms, peak, before);
+    std::printf("zoom %s, %2d threads: %d pages in %.0f ms, peak %.0f MB (%.0f MB before "
+                "CALCOLA)\n",
+                qPrintable(zoom), QThread::idealThreadCount(), pages, ms, peak, before);
     return pages == 2 * rows ? 0 : 1;
 }
 
 // peakRun on all threads, then on one CPU, one process after the other.
 int peakBoth(int argc, char **argv)
 {
+    const QString zoom = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("8");
     for (const bool one : {false, true}) {
         std::fflush(stdout);
         const pid_t child = fork();
@@ -75,7 +77,7 @@ int peakBoth(int argc, char **argv)
                 CPU_SET(sched_getcpu(), &set);
                 sched_setaffinity(0, sizeof set, &set);
             }
-            const int code = peakRun(argc, argv);
+            const int code = peakRun(argc, argv, zoom);
             std::fflush(stdout);
             _exit(code);
         }
