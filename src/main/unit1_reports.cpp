@@ -5,6 +5,7 @@
 #include "main/unit1.h"
 #include "main/unit10.h"
 #include "main/unit7.h"
+#include "main/unit_texts.h"
 #include "platform/core/errors.h"
 #include "platform/core/numbers.h"
 
@@ -181,8 +182,8 @@ void TForm1::reportExportFilterSetup(platform::ImageExportFilter &filter)
     const auto whole = [](const platform::Edit *edit, const platform::Label *label) {
         int value = 0;
         if (!platform::tryToInt(edit->text().toStdString(), value))
-            throw platform::Error(QStringLiteral("%1: \"%2\" non è un numero intero.")
-                                      .arg(label->text().trimmed(), edit->text())
+            throw platform::Error(QStringLiteral("%1: %2 non è un numero intero.")
+                                      .arg(label->text().trimmed(), texts::quoted(edit->text()))
                                       .toStdString());
         return value;
     };

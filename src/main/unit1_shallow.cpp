@@ -754,10 +754,10 @@ bool cleanLoadTable(TForm1 &f)
     int badCol = 0, badRow = 0;
     if (findBadLoadCell(grid, n, badCol, badRow)) {
         platform::ui().showMessage(
-            QStringLiteral("Riga %1, colonna \"%2\": il testo \"%3\" non è un numero.\n"
+            QStringLiteral("Riga %1, colonna \"%2\": il testo %3 non è un numero.\n"
                            "Correggere la tabella e ricalcolare.")
                 .arg(badRow)
-                .arg(grid.columns()[badCol - 1].title, grid.cell(badCol, badRow)));
+                .arg(grid.columns()[badCol - 1].title, texts::quoted(grid.cell(badCol, badRow))));
         return false;
     }
     platform::GridUpdate batch(&grid);
@@ -940,7 +940,8 @@ void warnUnknownTypes(const DesignState &s)
     QStringList skipped;
     for (int q = s.comb_da; q <= s.comb_a; ++q)
         if (!handledType(s.tipo_comb[q]))
-            skipped << QStringLiteral("%1 (\"%2\")").arg(q).arg(QString::fromStdString(s.tipo_comb[q]));
+            skipped << QStringLiteral("%1 (%2)").arg(q).arg(QString::fromStdString(
+                                                         platform::quotedText(s.tipo_comb[q])));
     if (!skipped.isEmpty())
         platform::ui().showMessage(
             QStringLiteral("Righe non calcolate, tipo di combinazione non riconosciuto "

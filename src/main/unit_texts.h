@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/errors.h"
 #include "platform/core/numbers.h"
 #include "platform/utf8.h"
 
@@ -33,6 +34,13 @@ inline int integer(const QString &text)
 inline QString fixed(double value, int decimals)
 {
     return QString::fromStdString(platform::formatFixed(value, decimals, 10));
+}
+
+// A typed or loaded text between double quotes in a message, cut after its
+// first characters: a cell or a field may hold megabytes.
+inline QString quoted(const QString &text)
+{
+    return QString::fromStdString(platform::quotedText(utf8(text)));
 }
 
 } // namespace texts

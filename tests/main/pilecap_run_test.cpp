@@ -593,6 +593,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StopCase{"unknown", "13", "", "", "Disposizione pali sconosciuta: \"13\"."},
         StopCase{"trailing blank", "2 ", "", "", "Disposizione pali sconosciuta: \"2 \"."},
+        StopCase{"long text", QString(100000, 'p'), "", "",
+                 "Disposizione pali sconosciuta: \"" + QString(60, 'p') + "…\"."},
         StopCase{"custom, no count", "custom", "", "4",
                  "Disposizione custom senza pali: indicarli nella tabella dei pali o "
                  "caricarli da DXF."},

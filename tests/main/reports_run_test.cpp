@@ -489,6 +489,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "Risoluzione immagine  JPG: 18 non è ammesso"},
         SettingsCase{"ZoomNotAWholeNumber", "2.5", "75",
                      "Risoluzione immagine  JPG: \"2.5\" non è un numero intero."},
+        SettingsCase{"LongZoomText", QString(100000, '9'), "75",
+                     "Risoluzione immagine  JPG: \"" + QString(60, '9') + "…\" non è un numero intero."},
         // Not cut to its low eight bits (300 would become 44).
         SettingsCase{"QualityOver100", "2", "300", "Compressione immagine  JPG: 300 non è ammesso"},
         SettingsCase{"NegativeQuality", "2", "-1", "Compressione immagine  JPG: -1 non è ammesso"}),

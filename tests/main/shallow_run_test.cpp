@@ -428,6 +428,15 @@ TEST_F(ShallowRun, LoadCellsThatAreNoNumberStopTheRunNamingTheCell)
         EXPECT_EQ(form.StringGrid6->cell(c.col, 2), c.text);
     }
 
+    // A cell of a megabyte is named by its first characters.
+    ui.clear();
+    table({{"a", "0", "0", "400", "0", "0", "SLU", "2", "2", "0.5"}});
+    form.StringGrid6->setCell(5, 1, QString(1 << 20, 'x'));
+    ASSERT_TRUE(run());
+    EXPECT_EQ(ui.texts("message"),
+              QStringList{"Riga 1, colonna \"Fz[kN]\": il testo \"" + QString(60, 'x') +
+                          "…\" non è un numero.\nCorreggere la tabella e ricalcolare."});
+
     ui.clear();
     table({{"a", "", "+3", "-12.5", "", "", "SLU", "2", "2", "0.5"}});
     ASSERT_TRUE(run());
@@ -513,6 +522,14 @@ TEST_F(ShallowRun, RowsOfUnknownTypeAreSkippedWithOneMessage)
     EXPECT_EQ(cells(3, 18, 27), Texts(10, QString()));
     EXPECT_EQ(form.StringGrid6->cell(20, 2), "100.00");
     EXPECT_EQ(form.Lbl_qult_min->text(), "coeff. sicurezza carico limite minimo    b");
+
+    // A type of a megabyte is named by its first characters.
+    ui.clear();
+    table({{"a", "0", "0", "400", "0", "0", QString(1 << 20, 't'), "2", "2", "0.5"}});
+    ASSERT_TRUE(run());
+    EXPECT_EQ(ui.texts("message"),
+              QStringList{"Righe non calcolate, tipo di combinazione non riconosciuto (SLU, SLV, "
+                          "SLE_qp): 1 (\"" + QString(60, 't') + "…\")"});
 }
 
 // The range is clamped to the rows read; the title row is never written; an
