@@ -1,11 +1,14 @@
 // The DXF line scanner on any bytes: no crash, hang or leak, and what it keeps
-// stays consistent with the lists it fills.
+// stays consistent with the lists it fills; each outline it reads goes through
+// the check the import makes of it.
 #include "dxf/read_dxf.h"
+#include "pilecap/outline_check.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
@@ -35,6 +38,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (!dentro(riga) ||
             (!lettore.poligoni[k].empty() && lettore.poligoni[k].front().riga <= riga))
             std::abort();
+        std::vector<double> x, y;
+        for (const TVertex &v : lettore.poligoni[k]) {
+            x.push_back(v.x);
+            y.push_back(v.y);
+        }
+        // The edges it names are edges of the outline.
+        const pilecap::DifettoContorno d = pilecap::difetto_contorno(x, y);
+        for (const pilecap::DifettoContorno::Lato &l : {d.primo, d.secondo})
+            if (d.tipo == pilecap::DifettoContorno::Tipo::lati_incrociati &&
+                (l.da >= x.size() || l.a >= x.size()))
+                std::abort();
     }
     // A refused value is kept short, whatever the file holds.
     if (lettore.interruzione.testo.size() > TReadDXF::kTestoMassimo)
