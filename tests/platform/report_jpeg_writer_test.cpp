@@ -6,6 +6,7 @@
 #include "platform/report.h"
 #include "platform/report_page_buffer.h"
 #include "support/print_qstring.h"
+#include "support/small_disk.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,7 @@
 #include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <system_error>
 #include <thread>
@@ -425,6 +427,52 @@ TEST_P(EachExporter, PageThatDoesNotFitLeavesNoFileAndSaysWhy)
         EXPECT_EQ(code, 0) << "1: written in full or another failure; 2: not the system's reason";
         EXPECT_EQ(files(folder), QStringList());
     }
+}
+
+// A disk that fills in the middle of a report: the page before is whole on
+// it, the page that does not fit leaves no file, nor do the pages after it,
+// and the reason is the system's.
+TEST_P(EachExporter, FullDiskLeavesOnlyWholePagesAndSaysWhy)
+{
+    Report report;
+    prepare(report, kThreePages, "SLU 1");
+    ASSERT_TRUE(report.exportJpeg(path("solo.jpg")));
+    const QByteArray first = bytes("solo.jpg");
+    const qint64 second = QFileInfo(path("solo_2.jpg")).size();
+    ASSERT_GT(second, 8192) << "page 2 must take more than one block of the disk";
+    ASSERT_TRUE(QDir(dir.path()).mkdir("disco"));
+    const QString folder = path("disco"), name = path("disco/riga.jpg");
+    QThreadPool::globalInstance()->waitForDone(); // no pool thread is missing in the child
+    const int code = small_disk::run(folder, 4 << 20, [&] {
+        // Room for page 1 and all but the last block of page 2.
+        struct statvfs disk {};
+        if (statvfs(QFile::encodeName(folder).constData(), &disk) != 0)
+            return 9;
+        const qint64 block = qint64(disk.f_frsize);
+        const auto blocks = [block](qint64 size) { return (size + block - 1) / block * block; };
+        const qint64 room = blocks(first.size()) + blocks(second) - block;
+        QFile filler(folder + "/altro");
+        if (!filler.open(QIODevice::WriteOnly) ||
+            !filler.write(QByteArray(qsizetype(qint64(disk.f_bavail) * block - room), 'f')) ||
+            !filler.flush())
+            return 9;
+        const QString reason = exportTo(report, name);
+        int faults = 0;
+        if (reason != QStringLiteral("Impossibile scrivere la pagina 2 in %1: %2")
+                          .arg(path("disco/riga_2.jpg"),
+                               QString::fromLocal8Bit(std::strerror(ENOSPC))))
+            faults |= 1;
+        if (QDir(folder).entryList(QDir::Files, QDir::Name) != QStringList({"altro", "riga.jpg"}))
+            faults |= 2;
+        QFile page(name);
+        if (!page.open(QIODevice::ReadOnly) || page.readAll() != first)
+            faults |= 4;
+        return faults;
+    });
+    if (code == small_disk::kNoDisk)
+        GTEST_SKIP() << "no small disk can be made here";
+    EXPECT_EQ(code, 0) << "1: not page 2 with the system's reason; 2: other files left; "
+                          "4: page 1 not whole; 9: the disk could not be filled";
 }
 
 // Only an earlier report's files go: a name past the report's last page

@@ -3,6 +3,7 @@
 // old file as it was and say why.
 #include "platform/whole_file.h"
 #include "support/print_qstring.h"
+#include "support/small_disk.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,6 +89,30 @@ TEST(WholeFile, WriteCutShortKeepsTheOldFileAndSaysWhy)
         // No half-written temporary file is left beside it.
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"progetto.pls"});
     }
+}
+
+// A disk that fills in the middle of the new file: the old file stays, no
+// temporary file is left to fill it further, and the reason is the system's.
+TEST(WholeFile, FullDiskKeepsTheOldFileAndSaysSo)
+{
+    QTemporaryDir folder;
+    const int code = small_disk::run(folder.path(), 1 << 20, [&] {
+        const QString name = folder.filePath("progetto.pls");
+        if (!platform::writeWholeFile(name, std::string(300000, 'v')).isEmpty())
+            return 3;
+        const QString why = platform::writeWholeFile(name, std::string(3 << 20, 'n'));
+        if (why != QString::fromLocal8Bit(std::strerror(ENOSPC)))
+            return 1;
+        if (contents(name) != QByteArray(300000, 'v') ||
+            QDir(folder.path()).entryList(QDir::Files) != QStringList{"progetto.pls"})
+            return 2;
+        // What fits is written as before.
+        return platform::writeWholeFile(name, std::string(500000, 'n')).isEmpty() ? 0 : 4;
+    });
+    if (code == small_disk::kNoDisk)
+        GTEST_SKIP() << "no small disk can be made here";
+    EXPECT_EQ(code, 0) << "1: not the system's reason; 2: the old file or a temporary one; "
+                          "3, 4: a file that fits was not written";
 }
 
 // A device or a pipe is written as it is, never replaced by a file renamed
