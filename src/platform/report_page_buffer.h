@@ -25,8 +25,9 @@ public:
 
     // Page `page` painted at `zoom` on a white image of `size` pixels; a null
     // image when there is no memory for it. `threads`: whether a large page
-    // may be whitened and painted in horizontal strips on the global thread
-    // pool, one per thread; the strips add up to exactly one painting.
+    // may be whitened and painted in horizontal strips, one per thread (on
+    // the caller's thread where the system gives none); the strips add up to
+    // exactly one painting.
     const QImage &render(const PreparedPage &page, QSize size, double zoom, bool threads);
     void release();
     // What its image holds.
