@@ -2,6 +2,7 @@
 // piles of a custom pile cap from a drawing, "salva DXF" and "Save DXF" write
 // the pile cap and the shallow footing of the last run as drawings.
 #include "main/unit1.h"
+#include "main/unit_texts.h"
 
 #include "dxf/dxf_drawings.h"
 #include "dxf/dxf_writer.h"
@@ -48,12 +49,6 @@ const TPolilinea &testataDi(const TReadDXF &lettore, const TPoligonoSingolo *con
     return lettore.polilinee[std::size_t(contorno - lettore.poligoni.data())];
 }
 
-// A text of the file, in a message: quoted, and short whatever its length.
-QString citato(const std::string &testo)
-{
-    return QString::fromStdString(platform::quotedText(testo));
-}
-
 // The unit codes of $INSUNITS, by name; codes 0 (no unit) and 6 (metres)
 // are never named.
 QString nomeUnita(int codice)
@@ -87,7 +82,7 @@ QString unitaNonMetri(const TReadDXF &lettore)
             .arg(lettore.riga_insunits);
     return QStringLiteral("il disegno dichiara l'unità di misura di codice %1 ($INSUNITS alla "
                           "riga %2), non i metri: salvarlo con unità di misura metri.")
-        .arg(intero ? testo : citato(lettore.insunits))
+        .arg(intero ? testo : texts::quoted(lettore.insunits))
         .arg(lettore.riga_insunits);
 }
 
@@ -233,7 +228,7 @@ QString motivoRifiuto(const TReadDXF &lettore, const QString &nome)
         return premessa + QStringLiteral("alla riga %1 il valore %2 non è un numero "
                                          "(il separatore decimale del DXF è il punto).")
                               .arg(stop.riga)
-                              .arg(citato(stop.testo));
+                              .arg(texts::quoted(stop.testo));
     if (const QString unita = unitaNonMetri(lettore); !unita.isEmpty())
         return premessa + unita;
     // A file cut short may end inside an entity that looks whole.

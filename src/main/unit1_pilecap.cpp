@@ -242,7 +242,7 @@ bool runAccepted(TForm1 &f, PileCapRun &run)
     run.layout = utf8(f.Cb_num_pali->text());
     run.custom = run.layout == "custom";
     if (!pilecap::layout_noto(run.layout)) {
-        avviso(QStringLiteral("Disposizione pali sconosciuta: %1.").arg(qtext(platform::quotedText(run.layout))));
+        avviso(QStringLiteral("Disposizione pali sconosciuta: %1.").arg(texts::quoted(run.layout)));
         return false;
     }
     if (run.custom) {

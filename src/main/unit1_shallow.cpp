@@ -940,8 +940,7 @@ void warnUnknownTypes(const DesignState &s)
     QStringList skipped;
     for (int q = s.comb_da; q <= s.comb_a; ++q)
         if (!handledType(s.tipo_comb[q]))
-            skipped << QStringLiteral("%1 (%2)").arg(q).arg(QString::fromStdString(
-                                                         platform::quotedText(s.tipo_comb[q])));
+            skipped << QStringLiteral("%1 (%2)").arg(q).arg(texts::quoted(s.tipo_comb[q]));
     if (!skipped.isEmpty())
         platform::ui().showMessage(
             QStringLiteral("Righe non calcolate, tipo di combinazione non riconosciuto "

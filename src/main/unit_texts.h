@@ -37,10 +37,15 @@ inline QString fixed(double value, int decimals)
 }
 
 // A typed or loaded text between double quotes in a message, cut after its
-// first characters: a cell or a field may hold megabytes.
+// first characters: a cell, a field or a file's value may hold megabytes.
+inline QString quoted(const std::string &text)
+{
+    return QString::fromStdString(platform::quotedText(text));
+}
+
 inline QString quoted(const QString &text)
 {
-    return QString::fromStdString(platform::quotedText(utf8(text)));
+    return quoted(utf8(text));
 }
 
 } // namespace texts
