@@ -146,6 +146,40 @@ TEST_F(ShallowRun, EccentricFootingWithHorizontalForceByHansen)
     EXPECT_EQ(form.StringGrid6->cell(18, 1), "0.19");
 }
 
+// The main column off the centre along y only, weights off, Fz = 500 on a
+// 2 × 2 footing: its axial force gives Mx = 500·0.2 = 100 and no My; the
+// cantilevers beyond the 0.6 × 0.6 column are 1 ± 0.2 − 0.3 along y and
+// 1 − 0.3 both ways along x.
+TEST_F(ShallowRun, MainColumnOffTheCentreAlongY)
+{
+    weightsOff();
+    w.Form5->Ed_ex_coll->setText("0");
+    w.Form5->Ed_ey_coll->setText("0.2");
+    table({{"ey", "0", "0", "500", "0", "0", "SLU", "2", "2", "0.5"}});
+    ASSERT_TRUE(run());
+    EXPECT_NEAR(state.Mxtot, 100.0, 1e-12);
+    EXPECT_EQ(state.Mytot, 0.0);
+    EXPECT_NEAR(state.mensola_yp[1], 0.9, 1e-12);
+    EXPECT_NEAR(state.mensola_yn[1], 0.5, 1e-12);
+    EXPECT_NEAR(state.mensola_yp[1] - state.mensola_yn[1], 0.4, 1e-12);
+    EXPECT_NEAR(state.mensola_xp[1], 0.7, 1e-12);
+    EXPECT_EQ(state.mensola_xp[1], state.mensola_xn[1]);
+    EXPECT_EQ(cells(1, 18, 19), (Texts{"0.00", "0.20"}));
+}
+
+// "contributo del taglio" with a force along y only: Fy·s = 100·0.6 joins
+// Mx, nothing joins My.
+TEST_F(ShallowRun, ShearAlongYJoinsMx)
+{
+    weightsOff();
+    form.CB_taglio->setChecked(true);
+    table({{"fy", "0", "100", "500", "0", "0", "SLU", "2", "2", "0.6"}});
+    ASSERT_TRUE(run());
+    EXPECT_NEAR(state.Mxtot, 60.0, 1e-12);
+    EXPECT_EQ(state.Mytot, 0.0);
+    EXPECT_EQ(cells(1, 18, 19), (Texts{"0.00", "0.12"})); // 60/500
+}
+
 // Seismic "SLV", EC7, 2 × 2 × 0.4 m, Fz = 600, Fx = 50, category B,
 // agmax 0.25, ag 0.15: βs = 0.24, kh = 0.06, zc = 0.9808,
 // zq = zγ = (1 − 0.06/tan 30°)^0.35 = 0.96232. Slab 40 (not factored), soil
