@@ -150,6 +150,24 @@ std::string contornoSenzaArea(const TPoligonoSingolo &contorno, const TPolilinea
     return {};
 }
 
+// The reader does not insert blocks: a pile or an outline drawn in one would
+// be missing where the drawing places it, and found at the block's origin.
+std::string entitaInBlocco(const TReadDXF &lettore)
+{
+    const TReadDXF::EntitaInBlocco &e = lettore.in_blocco;
+    if (e.riga == 0)
+        return {};
+    using Tipo = TReadDXF::EntitaInBlocco::Tipo;
+    const std::string riga = to_string(e.riga);
+    const std::string entita =
+        e.tipo == Tipo::cerchio     ? "il cerchio sul layer PALO alla riga " + riga
+        : e.tipo == Tipo::polilinea ? "il contorno sul layer P1 (POLYLINE alla riga " + riga + ")"
+                                    : "il vertice sul layer P1 alla riga " + riga;
+    return entita + " sta nella definizione di un blocco (BLOCK alla riga " +
+           to_string(e.riga_blocco) + "), che il programma non legge: esplodere il blocco " +
+           quoted(e.blocco) + " nel programma CAD e salvare di nuovo il disegno.";
+}
+
 // What in the entities read would put a wrong cap into the grids.
 std::string entitaNonValide(const TReadDXF &lettore, const TPoligonoSingolo *contorno)
 {
@@ -217,6 +235,8 @@ std::string motivoRifiuto(const TReadDXF &lettore, const TPoligonoSingolo *conto
         return premessa + "il file termina alla riga " + to_string(lettore.ultima_riga) +
                " senza la riga finale EOF: il disegno è incompleto o troncato.";
     }
+    if (const std::string blocco = entitaInBlocco(lettore); !blocco.empty())
+        return premessa + blocco;
     if (!contorno && lettore.riga_lwpolilinea > 0)
         return premessa + "il contorno sul layer P1 è una polilinea leggera (LWPOLYLINE alla "
                           "riga " +
