@@ -225,7 +225,8 @@ std::string motivoRifiuto(const TReadDXF &lettore, const TPoligonoSingolo *conto
                           "disegno come DXF ASCII nel formato AutoCAD R12.";
     if (stop.motivo == Motivo::valore_non_numerico)
         return premessa + "alla riga " + to_string(stop.riga) + " il valore " +
-               quoted(stop.testo) + " non è un numero (il separatore decimale del DXF è il punto).";
+               quoted(stop.testo) +
+               " non è un numero (il separatore decimale del DXF è il punto).";
     if (const std::string unita = unitaNonMetri(lettore); !unita.empty())
         return premessa + unita;
     // A file cut short may end inside an entity that looks whole.

@@ -330,14 +330,7 @@ bool TReadDXF::chiudi_vertice()
     const bool faccia = (flag & vertice_polyface) != 0 && (flag & vertice_mesh) == 0;
     if (faccia || (flag & vertice_controllo_spline) != 0)
         return true;
-    v.cod8 = 8;
-    v.layer = std::string(valori[c8].testo);
-    if (numero(c10, v.x))
-        v.cod10 = 10;
-    if (numero(c20, v.y))
-        v.cod20 = 20;
-    if (numero(c30, v.z))
-        v.cod30 = 30;
+    leggi_punto(v);
     // A 3D polyline's and a mesh's vertices are world coordinates; the others
     // lie in the plane of the polyline's own direction.
     const TPolilinea &p = polilinee.back();
@@ -363,14 +356,7 @@ bool TReadDXF::chiudi_cerchio()
         return false;
     TVertex c;
     c.riga = riga_entita;
-    c.cod8 = 8;
-    c.layer = std::string(valori[c8].testo);
-    if (numero(c10, c.x))
-        c.cod10 = 10;
-    if (numero(c20, c.y))
-        c.cod20 = 20;
-    if (numero(c30, c.z))
-        c.cod30 = 30;
+    leggi_punto(c);
     if (numero(c40, c.raggio))
         c.cod40 = 40;
     estrusione(c.estrusione);
@@ -378,6 +364,18 @@ bool TReadDXF::chiudi_cerchio()
         c.x = 0.0 - c.x;
     (palo ? cerchi_pali : cerchi_trefoli).push_back(c);
     return true;
+}
+
+void TReadDXF::leggi_punto(TVertex &v) const
+{
+    v.cod8 = 8;
+    v.layer = std::string(valori[c8].testo);
+    if (numero(c10, v.x))
+        v.cod10 = 10;
+    if (numero(c20, v.y))
+        v.cod20 = 20;
+    if (numero(c30, v.z))
+        v.cod30 = 30;
 }
 
 bool TReadDXF::sul_layer(std::string_view layer) const

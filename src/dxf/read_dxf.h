@@ -147,6 +147,8 @@ private:
     // checked by numeri).
     bool numero(Codice codice, double &valore) const;
     void estrusione(Estrusione &e) const;
+    // The layer and the coordinates of a vertex or a circle on our layers.
+    void leggi_punto(TVertex &v) const;
     void segna_in_blocco(EntitaInBlocco::Tipo tipo);
     bool leggi_numero(std::string_view testo, double &valore) const;
     bool leggi_intero(std::string_view testo, int &valore) const;

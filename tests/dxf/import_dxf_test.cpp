@@ -2,6 +2,7 @@
 // gives a custom pile cap, or the one reason it gives none, naming its lines.
 // Drawings are small R12 texts written here, and a few written by dxflib.
 #include "dxf/import_dxf.h"
+#include "dxflib_cap.h"
 
 #include "platform/core/numbers.h"
 
@@ -10,6 +11,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -45,6 +47,15 @@ string insert(const string &block, const string &x, const string &y)
     return "  0\nINSERT\n  8\n0\n  2\n" + block + "\n 10\n" + x + "\n 20\n" + y + "\n 30\n0.0\n";
 }
 
+// An outline of vertices on "P1", given as x, y texts.
+string onP1(std::initializer_list<std::pair<const char *, const char *>> points)
+{
+    string vertices;
+    for (const auto &[x, y] : points)
+        vertices += vertex("P1", x, y);
+    return polyline("P1", vertices);
+}
+
 string section(const string &name, const string &content)
 {
     return "  0\nSECTION\n  2\n" + name + "\n" + content + "  0\nENDSEC\n";
@@ -67,8 +78,7 @@ string block(const string &name, const string &entities)
            name + "\n" + entities + "  0\nENDBLK\n  8\n0\n";
 }
 
-const string square = polyline("P1", vertex("P1", "0", "0") + vertex("P1", "0", "2") +
-                                         vertex("P1", "2", "2") + vertex("P1", "2", "0"));
+const string square = onP1({{"0", "0"}, {"0", "2"}, {"2", "2"}, {"2", "0"}});
 const string twoPiles = circle("PALO", "0.5", "1", "0.3") + circle("PALO", "1.5", "1", "0.3");
 
 // A header section that declares the drawing's unit, its value on line 12.
@@ -151,6 +161,18 @@ protected:
     {
         return dxf::importa_dxf(lettore, write(text).string(), kName);
     }
+
+    // Each drawing gives what describe() tells.
+    struct Case {
+        const char *name;
+        string drawing;
+        string gives;
+    };
+    void expectEach(const std::vector<Case> &cases)
+    {
+        for (const Case &c : cases)
+            EXPECT_EQ(describe(import(c.drawing)), c.gives) << c.name;
+    }
 };
 
 TEST_F(ImportDxf, OutlineAndPilesOfADrawing)
@@ -170,8 +192,7 @@ TEST_F(ImportDxf, OutlineAndPilesOfADrawing)
 // The outline is the last polyline whose first vertex lies on "P1".
 TEST_F(ImportDxf, TakesTheLastOutlineStartingOnP1)
 {
-    const string first =
-        polyline("P1", vertex("P1", "9", "9") + vertex("P1", "9", "8") + vertex("P1", "8", "8"));
+    const string first = onP1({{"9", "9"}, {"9", "8"}, {"8", "8"}});
     const string second =
         polyline("p1", vertex("p1", "1", "1") + vertex("P1", "5", "5") + vertex("P1", "3", "1"));
     const string notStartingOnP1 =
@@ -186,12 +207,13 @@ TEST_F(ImportDxf, TakesTheLastOutlineStartingOnP1)
 // keyword on line 54.
 TEST_F(ImportDxf, AnEntitysGroupCodesInAnyOrder)
 {
-    struct Case {
-        const char *name;
-        string drawing;
-        string gives;
+    // The square and its piles, its second vertex (line 22) as given.
+    const auto squareWithSecond = [](const string &second) {
+        return drawing(polyline("P1", vertex("P1", "0", "0") + second + vertex("P1", "2", "2") +
+                                          vertex("P1", "2", "0")) +
+                       twoPiles);
     };
-    const std::vector<Case> cases = {
+    expectEach({
         {"circle with its layer after its radius, then an ordinary one",
          drawing(square + "  0\nCIRCLE\n 10\n0.5\n 20\n1\n 30\n0.0\n 40\n0.3\n  8\nPALO\n" +
                  circle("PALO", "1.5", "1", "0.3")),
@@ -211,10 +233,7 @@ TEST_F(ImportDxf, AnEntitysGroupCodesInAnyOrder)
                  twoPiles),
          squareAndPiles},
         {"vertex with its layer last",
-         drawing(polyline("P1", vertex("P1", "0", "0") +
-                                    "  0\nVERTEX\n 10\n0\n 20\n2\n 30\n0.0\n  8\nP1\n" +
-                                    vertex("P1", "2", "2") + vertex("P1", "2", "0")) +
-                 twoPiles),
+         squareWithSecond("  0\nVERTEX\n 10\n0\n 20\n2\n 30\n0.0\n  8\nP1\n"),
          squareAndPiles},
         {"first vertex with its layer last",
          drawing(polyline("P1", "  0\nVERTEX\n 10\n0\n 20\n0\n 30\n0.0\n 70\n0\n  8\nP1\n" +
@@ -229,10 +248,7 @@ TEST_F(ImportDxf, AnEntitysGroupCodesInAnyOrder)
          squareAndPiles},
         // A vertex on another layer is refused wherever its layer line stands.
         {"vertex with another layer last",
-         drawing(polyline("P1", vertex("P1", "0", "0") +
-                                    "  0\nVERTEX\n 10\n0\n 20\n2\n 30\n0.0\n  8\nTESTO\n" +
-                                    vertex("P1", "2", "2") + vertex("P1", "2", "0")) +
-                 twoPiles),
+         squareWithSecond("  0\nVERTEX\n 10\n0\n 20\n2\n 30\n0.0\n  8\nTESTO\n"),
          premessa + "il vertice alla riga 22 del contorno sul layer P1 sta su un altro layer: "
                     "tutti i vertici del contorno devono stare sul layer P1."},
         // A bad value names its own line, wherever it stands.
@@ -240,9 +256,7 @@ TEST_F(ImportDxf, AnEntitysGroupCodesInAnyOrder)
          drawing(square + "  0\nCIRCLE\n 10\n1,5\n  8\nPALO\n 20\n1\n 40\n0.3\n" + twoPiles),
          premessa + "alla riga 56 il valore \"1,5\" non è un numero (il separatore decimale del "
                     "DXF è il punto)."},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(describe(import(c.drawing)), c.gives) << c.name;
+    });
 }
 
 // Blocks are not inserted: an entity of ours in a block definition is
@@ -252,16 +266,11 @@ TEST_F(ImportDxf, AnEntitysGroupCodesInAnyOrder)
 TEST_F(ImportDxf, BlocksAreNotInserted)
 {
     const string explode = " nel programma CAD e salvare di nuovo il disegno.";
-    const string otherLayers = circle("0", "0", "0", "0.3") +
-                               "  0\nLINE\n  8\nQUOTE\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n" +
-                               polyline("MURO", vertex("MURO", "0", "0") + vertex("MURO", "1", "1")) +
-                               circle("TREFOLI", "0", "0", "0.01");
-    struct Case {
-        const char *name;
-        string drawing;
-        string gives;
-    };
-    const std::vector<Case> cases = {
+    const string otherLayers =
+        circle("0", "0", "0", "0.3") + "  0\nLINE\n  8\nQUOTE\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n" +
+        polyline("MURO", vertex("MURO", "0", "0") + vertex("MURO", "1", "1")) +
+        circle("TREFOLI", "0", "0", "0.01");
+    expectEach({
         {"piles drawn as a block inserted three times beside two plain circles",
          withBlocks(block("PALO_D60", circle("PALO", "0", "0", "0.3")),
                     square + insert("PALO_D60", "0.5", "0.5") + insert("PALO_D60", "1.5", "0.5") +
@@ -293,9 +302,30 @@ TEST_F(ImportDxf, BlocksAreNotInserted)
          premessa + "il cerchio sul layer PALO alla riga 22 sta nella definizione di un blocco "
                     "(BLOCK alla riga 6), che il programma non legge: esplodere il blocco \"" +
              string(60, 'b') + "…\"" + explode},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(describe(import(c.drawing)), c.gives) << c.name;
+    });
+}
+
+// A drawing written by dxflib: its header, the blocks `blocks` writes, the
+// entities `entities` writes and the cap of dxflib_cap.h.
+using Writes = std::function<void(DL_Dxf &, DL_WriterA &)>;
+fs::path byDxflib(const fs::path &name, DL_Codes::version version, const Writes &blocks,
+                  const Writes &entities)
+{
+    DL_Dxf dxf;
+    std::unique_ptr<DL_WriterA> dw(dxf.out(name.c_str(), version));
+    EXPECT_TRUE(dw);
+    dxf.writeHeader(*dw);
+    dw->sectionEnd();
+    dw->sectionBlocks();
+    blocks(dxf, *dw);
+    dw->sectionEnd();
+    dw->sectionEntities();
+    entities(dxf, *dw);
+    writeDxflibCap(dxf, *dw);
+    dw->sectionEnd();
+    dw->dxfEOF();
+    dw->close();
+    return name;
 }
 
 // dxflib writes an R12 drawing with a block of piles inserted twice: refused;
@@ -303,36 +333,20 @@ TEST_F(ImportDxf, BlocksAreNotInserted)
 TEST_F(ImportDxf, BlocksInADrawingOfAnotherProgram)
 {
     const auto written = [&](const char *layerInBlock) {
-        const fs::path name = folder / "dxflib.dxf";
-        DL_Dxf dxf;
-        std::unique_ptr<DL_WriterA> dw(dxf.out(name.c_str(), DL_Codes::AC1009));
-        EXPECT_TRUE(dw);
-        dxf.writeHeader(*dw);
-        dw->sectionEnd();
-        dw->sectionBlocks();
-        dxf.writeBlock(*dw, DL_BlockData("ELEMENTO", 0, 0, 0, 0));
-        dxf.writeCircle(*dw, DL_CircleData(0, 0, 0, 0.3),
-                        DL_Attributes(layerInBlock, 256, -1, "BYLAYER", 1.0));
-        dxf.writeEndBlock(*dw, "ELEMENTO");
-        dw->sectionEnd();
-        dw->sectionEntities();
-        const DL_Attributes p1("P1", 1, -1, "CONTINUOUS", 1.0);
-        dxf.writePolyline(*dw, DL_PolylineData(4, 0, 0, 1), p1);
-        for (const auto &[x, y] : {std::pair{0.0, 0.0}, {0.0, 2.0}, {2.0, 2.0}, {2.0, 0.0}})
-            dxf.writeVertex(*dw, DL_VertexData(x, y));
-        dxf.writePolylineEnd(*dw);
-        const DL_Attributes layer0("0", 256, -1, "BYLAYER", 1.0);
-        dxf.writeInsert(*dw, DL_InsertData("ELEMENTO", 0.5, 0.5, 0, 1, 1, 1, 0, 1, 1, 0, 0),
-                        layer0);
-        dxf.writeInsert(*dw, DL_InsertData("ELEMENTO", 1.5, 0.5, 0, 1, 1, 1, 0, 1, 1, 0, 0),
-                        layer0);
-        const DL_Attributes palo("PALO", 3, -1, "CONTINUOUS", 1.0);
-        dxf.writeCircle(*dw, DL_CircleData(0.5, 1, 0, 0.3), palo);
-        dxf.writeCircle(*dw, DL_CircleData(1.5, 1, 0, 0.3), palo);
-        dw->sectionEnd();
-        dw->dxfEOF();
-        dw->close();
-        return name;
+        return byDxflib(
+            folder / "dxflib.dxf", DL_Codes::AC1009,
+            [&](DL_Dxf &dxf, DL_WriterA &dw) {
+                dxf.writeBlock(dw, DL_BlockData("ELEMENTO", 0, 0, 0, 0));
+                dxf.writeCircle(dw, DL_CircleData(0, 0, 0, 0.3),
+                                DL_Attributes(layerInBlock, 256, -1, "BYLAYER", 1.0));
+                dxf.writeEndBlock(dw, "ELEMENTO");
+            },
+            [](DL_Dxf &dxf, DL_WriterA &dw) {
+                const DL_Attributes layer0("0", 256, -1, "BYLAYER", 1.0);
+                for (const double x : {0.5, 1.5})
+                    dxf.writeInsert(
+                        dw, DL_InsertData("ELEMENTO", x, 0.5, 0, 1, 1, 1, 0, 1, 1, 0, 0), layer0);
+            });
     };
     const dxf::ImportDXF piles = dxf::importa_dxf(lettore, written("PALO").string(), kName);
     EXPECT_NE(piles.rifiuto.find("il cerchio sul layer PALO alla riga "), string::npos)
@@ -348,32 +362,15 @@ TEST_F(ImportDxf, BlocksInADrawingOfAnotherProgram)
 // the polyline, not about blocks.
 TEST_F(ImportDxf, ADxf2000DrawingOfAnotherProgram)
 {
-    const fs::path name = folder / "r2000.dxf";
-    {
-        DL_Dxf dxf;
-        std::unique_ptr<DL_WriterA> dw(dxf.out(name.c_str(), DL_Codes::AC1015));
-        ASSERT_TRUE(dw);
-        dxf.writeHeader(*dw);
-        dw->sectionEnd();
-        dw->sectionBlocks();
-        for (const char *b : {"*Model_Space", "*Paper_Space", "*Paper_Space0"}) {
-            dxf.writeBlock(*dw, DL_BlockData(b, 0, 0, 0, 0));
-            dxf.writeEndBlock(*dw, b);
-        }
-        dw->sectionEnd();
-        dw->sectionEntities();
-        const DL_Attributes p1("P1", 1, -1, "CONTINUOUS", 1.0);
-        dxf.writePolyline(*dw, DL_PolylineData(4, 0, 0, 1), p1);
-        for (const auto &[x, y] : {std::pair{0.0, 0.0}, {0.0, 2.0}, {2.0, 2.0}, {2.0, 0.0}})
-            dxf.writeVertex(*dw, DL_VertexData(x, y));
-        dxf.writePolylineEnd(*dw);
-        const DL_Attributes palo("PALO", 3, -1, "CONTINUOUS", 1.0);
-        dxf.writeCircle(*dw, DL_CircleData(0.5, 1, 0, 0.3), palo);
-        dxf.writeCircle(*dw, DL_CircleData(1.5, 1, 0, 0.3), palo);
-        dw->sectionEnd();
-        dw->dxfEOF();
-        dw->close();
-    }
+    const fs::path name = byDxflib(
+        folder / "r2000.dxf", DL_Codes::AC1015,
+        [](DL_Dxf &dxf, DL_WriterA &dw) {
+            for (const char *b : {"*Model_Space", "*Paper_Space", "*Paper_Space0"}) {
+                dxf.writeBlock(dw, DL_BlockData(b, 0, 0, 0, 0));
+                dxf.writeEndBlock(dw, b);
+            }
+        },
+        [](DL_Dxf &, DL_WriterA &) {});
     const dxf::ImportDXF r = dxf::importa_dxf(lettore, name.string(), kName);
     EXPECT_EQ(r.rifiuto.rfind(premessa + "il contorno sul layer P1 è una polilinea leggera "
                                          "(LWPOLYLINE alla riga ",
@@ -387,6 +384,10 @@ TEST_F(ImportDxf, ADxf2000DrawingOfAnotherProgram)
 // Every reason a drawing gives no pile cap, in one message naming its lines.
 TEST_F(ImportDxf, EveryReasonForARefusal)
 {
+    const auto inUnit = [](const string &unit, const string &code) {
+        return "il disegno è in " + unit + " ($INSUNITS = " + code +
+               " alla riga 12), non in metri: salvarlo con unità di misura metri.";
+    };
     struct Case {
         const char *name;
         string drawing;
@@ -462,20 +463,15 @@ TEST_F(ImportDxf, EveryReasonForARefusal)
          "il vertice alla riga 22 del contorno sul layer P1 sta su un altro layer: tutti i "
          "vertici del contorno devono stare sul layer P1."},
         {"drawing in millimetres", withUnits("4", square + twoPiles),
-         "il disegno è in millimetri ($INSUNITS = 4 alla riga 12), non in metri: salvarlo con "
-         "unità di misura metri."},
+         inUnit("millimetri", "4")},
         {"drawing in centimetres", withUnits("5", square + twoPiles),
-         "il disegno è in centimetri ($INSUNITS = 5 alla riga 12), non in metri: salvarlo con "
-         "unità di misura metri."},
+         inUnit("centimetri", "5")},
         {"drawing in inches", withUnits("     1", square + twoPiles),
-         "il disegno è in pollici ($INSUNITS = 1 alla riga 12), non in metri: salvarlo con "
-         "unità di misura metri."},
+         inUnit("pollici", "1")},
         {"drawing in feet", withUnits("2", square + twoPiles),
-         "il disegno è in piedi ($INSUNITS = 2 alla riga 12), non in metri: salvarlo con unità "
-         "di misura metri."},
+         inUnit("piedi", "2")},
         {"drawing in ångström", withUnits("11", square + twoPiles),
-         "il disegno è in ångström ($INSUNITS = 11 alla riga 12), non in metri: salvarlo con "
-         "unità di misura metri."},
+         inUnit("ångström", "11")},
         {"drawing in an unknown unit", withUnits("42", square + twoPiles),
          "il disegno dichiara l'unità di misura di codice 42 ($INSUNITS alla riga 12), non i "
          "metri: salvarlo con unità di misura metri."},
@@ -488,27 +484,22 @@ TEST_F(ImportDxf, EveryReasonForARefusal)
          "il contorno sul layer P1 ha 10001 vertici: un plinto disegnato ne ha al massimo 10000."},
         // The outline's POLYLINE keyword is on line 6, its vertices on 12, 22, 32, 42.
         {"bow-tie outline",
-         drawing(polyline("P1", vertex("P1", "0", "0") + vertex("P1", "0", "4") +
-                                    vertex("P1", "4", "0") + vertex("P1", "4", "4")) +
+         drawing(onP1({{"0", "0"}, {"0", "4"}, {"4", "0"}, {"4", "4"}}) +
                  twoPiles),
          "il contorno sul layer P1 (POLYLINE alla riga 6) non racchiude un'area: il lato tra i "
          "vertici alle righe 22 e 32 tocca o incrocia il lato tra i vertici alle righe 42 e 12."},
         {"outline folding back on itself",
-         drawing(polyline("P1", vertex("P1", "0", "0") + vertex("P1", "0", "2") +
-                                    vertex("P1", "2", "2") + vertex("P1", "2", "0") +
-                                    vertex("P1", "3", "0")) +
+         drawing(onP1({{"0", "0"}, {"0", "2"}, {"2", "2"}, {"2", "0"}, {"3", "0"}}) +
                  twoPiles),
          "il contorno sul layer P1 (POLYLINE alla riga 6) non racchiude un'area: il lato tra i "
          "vertici alle righe 32 e 42 tocca o incrocia il lato tra i vertici alle righe 52 e 12."},
         {"outline on one line",
-         drawing(polyline("P1", vertex("P1", "0", "0") + vertex("P1", "1", "1") +
-                                    vertex("P1", "2", "2") + vertex("P1", "3", "3")) +
+         drawing(onP1({{"0", "0"}, {"1", "1"}, {"2", "2"}, {"3", "3"}}) +
                  twoPiles),
          "il contorno sul layer P1 (POLYLINE alla riga 6) ha area nulla: i suoi vertici stanno "
          "su una retta."},
         {"outline of one point repeated",
-         drawing(polyline("P1", vertex("P1", "1", "1") + vertex("P1", "1", "1") +
-                                    vertex("P1", "1", "1")) +
+         drawing(onP1({{"1", "1"}, {"1", "1"}, {"1", "1"}}) +
                  twoPiles),
          "il contorno sul layer P1 (POLYLINE alla riga 6) ha area nulla: i suoi vertici stanno "
          "su una retta."},

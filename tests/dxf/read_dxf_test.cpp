@@ -2,6 +2,7 @@
 // drawing, and where it stops. Each case is a small drawing described by what
 // the scanner keeps, "[layer x,y; ...]" per polyline and "(x,y r)" per pile.
 #include "dxf/read_dxf.h"
+#include "dxflib_cap.h"
 
 #include "platform/core/numbers.h"
 
@@ -675,15 +676,7 @@ TEST(ScannerFile, NamesTheLinesOfADxf2000DrawingOfAnotherProgram)
         dw->dxfInt(70, 4);
         dw->sectionEnd();
         dw->sectionEntities();
-        const DL_Attributes p1("P1", 1, -1, "CONTINUOUS", 1.0);
-        dxf.writePolyline(*dw, DL_PolylineData(4, 0, 0, 1), p1);
-        for (const auto &[x, y] :
-             {std::pair{0.0, 0.0}, {0.0, 2000.0}, {2000.0, 2000.0}, {2000.0, 0.0}})
-            dxf.writeVertex(*dw, DL_VertexData(x, y));
-        dxf.writePolylineEnd(*dw);
-        const DL_Attributes palo("PALO", 3, -1, "CONTINUOUS", 1.0);
-        dxf.writeCircle(*dw, DL_CircleData(500, 1000, 0, 300), palo);
-        dxf.writeCircle(*dw, DL_CircleData(1500, 1000, 0, 300), palo);
+        writeDxflibCap(dxf, *dw, 1000);
         dw->sectionEnd();
         dw->dxfEOF();
         dw->close();
