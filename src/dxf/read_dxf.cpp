@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -95,9 +96,13 @@ void TReadDXF::inizia_lettura()
     insunits.clear();
     riga_insunits = 0;
     riga_lwpolilinea = 0;
+    in_blocco = {};
     riga_corrente = 0;
     in_polilinea = false;
     entita = Entita::nessuna;
+    dentro_blocco = false;
+    nome_blocco.clear();
+    riga_blocco = 0;
     dopo_insunits = false;
 }
 
@@ -105,7 +110,9 @@ bool TReadDXF::leggi_dxf(const std::string &nome_file)
 {
     inizia_lettura();
     std::ifstream file(nome_file, std::ios::binary);
-    if (!file) {
+    // A folder opens as a stream of a size no memory holds.
+    std::error_code errore;
+    if (!file || std::filesystem::is_directory(nome_file, errore)) {
         interruzione.motivo = Interruzione::Motivo::file_non_aperto;
         return false;
     }
@@ -172,14 +179,10 @@ bool TReadDXF::leggi_testo(std::string_view testo)
             ultima_riga = riga_corrente;
             riga_eof = codice_gruppo == 0 && uguale(t, "EOF") ? riga_corrente : 0;
         }
-        if (!leggi_coppia(t)) {
-            interruzione = {Interruzione::Motivo::valore_non_numerico, riga_corrente,
-                            std::string(t.substr(0, kTestoMassimo))};
+        if (!leggi_coppia(t))
             return false;
-        }
     }
-    chiudi_entita();
-    return true;
+    return chiudi_entita();
 }
 
 bool TReadDXF::leggi_coppia(std::string_view valore)
@@ -194,24 +197,96 @@ bool TReadDXF::leggi_coppia(std::string_view valore)
     }
 
     if (codice_gruppo == 0) {
-        chiudi_entita();
+        if (!chiudi_entita())
+            return false;
         inizia_entita(valore);
         return true;
     }
-    switch (entita) {
+    if (entita == Entita::nessuna)
+        return true;
+    Codice codice = numero_codici;
+    switch (codice_gruppo) {
+    case 2: codice = c2; break;
+    case 8: codice = c8; break;
+    case 10: codice = c10; break;
+    case 20: codice = c20; break;
+    case 30: codice = c30; break;
+    case 40: codice = c40; break;
+    case 70: codice = c70; break;
+    case 210: codice = c210; break;
+    case 220: codice = c220; break;
+    case 230: codice = c230; break;
+    default: return true;
+    }
+    valori[codice] = {valore, riga_corrente}; // a repeated code: the last one counts
+    return true;
+}
+
+void TReadDXF::apri_blocco(bool aperto)
+{
+    dentro_blocco = aperto;
+    nome_blocco.clear();
+    riga_blocco = aperto ? riga_corrente : 0;
+    // A polyline does not run across the bounds of a block.
+    in_polilinea = false;
+}
+
+void TReadDXF::inizia_entita(std::string_view tipo)
+{
+    entita = Entita::nessuna;
+    riga_entita = riga_corrente;
+    for (Valore &v : valori)
+        v = {};
+    if (uguale(tipo, "SEQEND")) {
+        in_polilinea = false;
+    } else if (uguale(tipo, "POLYLINE")) {
+        in_polilinea = true;
+        entita = Entita::polilinea;
+    } else if (uguale(tipo, "VERTEX")) {
+        if (in_polilinea)
+            entita = Entita::vertice;
+    } else if (uguale(tipo, "CIRCLE")) {
+        // Circles between POLYLINE and SEQEND are no piles.
+        if (!in_polilinea)
+            entita = Entita::cerchio;
+    } else if (uguale(tipo, "LWPOLYLINE")) {
+        entita = Entita::lwpolilinea;
+    } else if (uguale(tipo, "BLOCK")) {
+        apri_blocco(true);
+        entita = Entita::blocco; // its name is its group code 2
+    } else if (uguale(tipo, "ENDBLK") || uguale(tipo, "ENDSEC") || uguale(tipo, "SECTION")) {
+        // A block that misses its ENDBLK ends with its section.
+        if (dentro_blocco)
+            apri_blocco(false);
+    }
+}
+
+bool TReadDXF::chiudi_entita()
+{
+    const Entita chiusa = entita;
+    entita = Entita::nessuna;
+    switch (chiusa) {
+    case Entita::blocco:
+        nome_blocco = std::string(valori[c2].testo.substr(0, kTestoMassimo));
+        return true;
     case Entita::polilinea:
-        return leggi_polilinea(valore);
-    case Entita::vertice:
-        return leggi_vertice(valore);
-    case Entita::cerchio:
-        return leggi_cerchio(valore);
-    case Entita::lwpolilinea:
-        // Its first layer line says whether it is an outline the import cannot read.
-        if (codice_gruppo == 8) {
-            if (uguale(valore, layer_contorno) && riga_lwpolilinea == 0)
-                riga_lwpolilinea = riga_entita;
-            entita = Entita::nessuna;
+        if (dentro_blocco) {
+            if (sul_layer(layer_contorno))
+                segna_in_blocco(EntitaInBlocco::Tipo::polilinea);
+            return true;
         }
+        if (!numeri({c70, c210, c220, c230}))
+            return false;
+        chiudi_polilinea();
+        return true;
+    case Entita::vertice:
+        return chiudi_vertice();
+    case Entita::cerchio:
+        return chiudi_cerchio();
+    case Entita::lwpolilinea:
+        // An outline the import cannot read.
+        if (!dentro_blocco && sul_layer(layer_contorno) && riga_lwpolilinea == 0)
+            riga_lwpolilinea = riga_entita;
         return true;
     case Entita::nessuna:
         return true;
@@ -219,62 +294,130 @@ bool TReadDXF::leggi_coppia(std::string_view valore)
     return true;
 }
 
-void TReadDXF::inizia_entita(std::string_view tipo)
+void TReadDXF::chiudi_polilinea()
 {
-    entita = Entita::nessuna;
-    riga_entita = riga_corrente;
-    completa = false;
-    scartata = false;
-    flag_vertice = 0;
-    estrusione_cerchio = {};
-    if (uguale(tipo, "SEQEND")) {
-        in_polilinea = false;
-    } else if (uguale(tipo, "POLYLINE")) {
-        poligoni.emplace_back();
-        polilinee.push_back({riga_corrente, 0, {}});
-        in_polilinea = true;
-        entita = Entita::polilinea;
-    } else if (uguale(tipo, "VERTEX")) {
-        if (in_polilinea) {
-            poligoni.back().emplace_back().riga = riga_corrente;
-            entita = Entita::vertice;
-        }
-    } else if (uguale(tipo, "CIRCLE")) {
-        // Circles between POLYLINE and SEQEND are no piles.
-        if (!in_polilinea)
-            entita = Entita::cerchio;
-    } else if (uguale(tipo, "LWPOLYLINE")) {
-        entita = Entita::lwpolilinea;
-    }
+    TPolilinea p;
+    p.riga = riga_entita;
+    if (valori[c70].riga)
+        leggi_intero(valori[c70].testo, p.flag);
+    estrusione(p.estrusione);
+    poligoni.emplace_back();
+    polilinee.push_back(p);
 }
 
-void TReadDXF::chiudi_entita()
+bool TReadDXF::chiudi_vertice()
 {
-    if (entita == Entita::vertice) {
-        // A polyface mesh's face record and a spline frame's control point
-        // are not points of the outline.
-        const bool faccia =
-            (flag_vertice & vertice_polyface) != 0 && (flag_vertice & vertice_mesh) == 0;
-        if (faccia || (flag_vertice & vertice_controllo_spline) != 0) {
-            poligoni.back().pop_back();
-        } else {
-            // A 3D polyline's and a mesh's vertices are world coordinates;
-            // the others lie in the plane of the polyline's own direction.
-            const TPolilinea &p = polilinee.back();
-            const bool mondo = (p.flag & (TPolilinea::flag_3d | TPolilinea::flag_mesh |
-                                        TPolilinea::flag_polyface)) != 0;
-            TVertex &v = poligoni.back().back();
-            if (!mondo && verso_estrusione(p.estrusione) < 0)
-                v.x = 0.0 - v.x; // seen from below; 0 - x keeps a 0 from turning into -0
-        }
-    } else if (entita == Entita::cerchio && lista_cerchio) {
-        TVertex &c = lista_cerchio->back();
-        c.estrusione = estrusione_cerchio;
-        if (verso_estrusione(c.estrusione) < 0)
-            c.x = 0.0 - c.x;
+    if (dentro_blocco) {
+        if (sul_layer(layer_contorno))
+            segna_in_blocco(EntitaInBlocco::Tipo::vertice);
+        return true;
     }
-    entita = Entita::nessuna;
-    lista_cerchio = nullptr;
+    TVertex v;
+    v.riga = riga_entita;
+    // A vertex on another layer stays in its polyline with no layer and no
+    // coordinates, for the import to name it.
+    if (!sul_layer(layer_contorno)) {
+        poligoni.back().push_back(v);
+        return true;
+    }
+    if (!numeri({c10, c20, c30, c70}))
+        return false;
+    int flag = 0;
+    if (valori[c70].riga)
+        leggi_intero(valori[c70].testo, flag);
+    // A polyface mesh's face record and a spline frame's control point are
+    // not points of the outline.
+    const bool faccia = (flag & vertice_polyface) != 0 && (flag & vertice_mesh) == 0;
+    if (faccia || (flag & vertice_controllo_spline) != 0)
+        return true;
+    leggi_punto(v);
+    // A 3D polyline's and a mesh's vertices are world coordinates; the others
+    // lie in the plane of the polyline's own direction.
+    const TPolilinea &p = polilinee.back();
+    const bool mondo =
+        (p.flag & (TPolilinea::flag_3d | TPolilinea::flag_mesh | TPolilinea::flag_polyface)) != 0;
+    if (!mondo && verso_estrusione(p.estrusione) < 0)
+        v.x = 0.0 - v.x; // seen from below; 0 - x keeps a 0 from turning into -0
+    poligoni.back().push_back(v);
+    return true;
+}
+
+bool TReadDXF::chiudi_cerchio()
+{
+    const bool palo = sul_layer(layer_pali);
+    if (!palo && !sul_layer(layer_trefoli))
+        return true; // a circle on another layer is dropped
+    if (dentro_blocco) {
+        if (palo)
+            segna_in_blocco(EntitaInBlocco::Tipo::cerchio);
+        return true;
+    }
+    if (!numeri({c10, c20, c30, c40, c210, c220, c230}))
+        return false;
+    TVertex c;
+    c.riga = riga_entita;
+    leggi_punto(c);
+    if (numero(c40, c.raggio))
+        c.cod40 = 40;
+    estrusione(c.estrusione);
+    if (verso_estrusione(c.estrusione) < 0)
+        c.x = 0.0 - c.x;
+    (palo ? cerchi_pali : cerchi_trefoli).push_back(c);
+    return true;
+}
+
+void TReadDXF::leggi_punto(TVertex &v) const
+{
+    v.cod8 = 8;
+    v.layer = std::string(valori[c8].testo);
+    if (numero(c10, v.x))
+        v.cod10 = 10;
+    if (numero(c20, v.y))
+        v.cod20 = 20;
+    if (numero(c30, v.z))
+        v.cod30 = 30;
+}
+
+bool TReadDXF::sul_layer(std::string_view layer) const
+{
+    return valori[c8].riga != 0 && uguale(valori[c8].testo, layer);
+}
+
+void TReadDXF::segna_in_blocco(EntitaInBlocco::Tipo tipo)
+{
+    if (in_blocco.riga == 0)
+        in_blocco = {tipo, riga_entita, nome_blocco, riga_blocco};
+}
+
+bool TReadDXF::numeri(std::initializer_list<Codice> codici)
+{
+    const Valore *errato = nullptr;
+    for (const Codice codice : codici) {
+        const Valore &v = valori[codice];
+        if (v.riga == 0 || (errato && errato->riga < v.riga))
+            continue;
+        double d = 0;
+        int i = 0;
+        if (codice == c70 ? !leggi_intero(v.testo, i) : !leggi_numero(v.testo, d))
+            errato = &v;
+    }
+    if (!errato)
+        return true;
+    interruzione = {Interruzione::Motivo::valore_non_numerico, errato->riga,
+                    std::string(errato->testo.substr(0, kTestoMassimo))};
+    return false;
+}
+
+bool TReadDXF::numero(Codice codice, double &valore) const
+{
+    return valori[codice].riga != 0 && leggi_numero(valori[codice].testo, valore);
+}
+
+void TReadDXF::estrusione(Estrusione &e) const
+{
+    numero(c210, e.x);
+    numero(c220, e.y);
+    numero(c230, e.z);
 }
 
 bool TReadDXF::leggi_numero(std::string_view testo, double &valore) const
@@ -294,134 +437,4 @@ bool TReadDXF::leggi_intero(std::string_view testo, int &valore) const
 {
     return testo.size() <= lunghezza_massima_intero &&
            platform::tryToInt(std::string(testo), valore);
-}
-
-bool TReadDXF::leggi_estrusione(std::string_view testo, Estrusione &e) const
-{
-    switch (codice_gruppo) {
-    case 210:
-        return leggi_numero(testo, e.x);
-    case 220:
-        return leggi_numero(testo, e.y);
-    default:
-        return leggi_numero(testo, e.z);
-    }
-}
-
-bool TReadDXF::leggi_polilinea(std::string_view valore)
-{
-    TPolilinea &p = polilinee.back();
-    switch (codice_gruppo) {
-    case 70:
-        return leggi_intero(valore, p.flag);
-    case 210:
-    case 220:
-    case 230:
-        return leggi_estrusione(valore, p.estrusione);
-    default:
-        return true;
-    }
-}
-
-bool TReadDXF::leggi_vertice(std::string_view valore)
-{
-    if (scartata)
-        return true;
-    TVertex &v = poligoni.back().back();
-    double numero = 0;
-    switch (codice_gruppo) {
-    case 8:
-        if (completa)
-            return true;
-        if (uguale(valore, layer_contorno)) {
-            v.cod8 = 8;
-            v.layer = std::string(valore);
-        } else {
-            scartata = true; // not an outline vertex: the rest of it is skipped
-        }
-        return true;
-    case 10:
-    case 20:
-    case 30:
-        if (completa)
-            return true;
-        if (!leggi_numero(valore, numero))
-            return false;
-        if (codice_gruppo == 10) {
-            v.cod10 = 10;
-            v.x = numero;
-        } else if (codice_gruppo == 20) {
-            v.cod20 = 20;
-            v.y = numero;
-        } else {
-            v.cod30 = 30;
-            v.z = numero;
-            completa = true; // z completes the coordinates
-        }
-        return true;
-    case 70:
-        return leggi_intero(valore, flag_vertice);
-    default:
-        return true;
-    }
-}
-
-bool TReadDXF::leggi_cerchio(std::string_view valore)
-{
-    if (scartata)
-        return true;
-    double numero = 0;
-    switch (codice_gruppo) {
-    case 8:
-        if (completa)
-            return true;
-        if (uguale(valore, layer_pali) || uguale(valore, layer_trefoli)) {
-            lista_cerchio = uguale(valore, layer_pali) ? &cerchi_pali : &cerchi_trefoli;
-            TVertex &c = lista_cerchio->emplace_back();
-            c.cod8 = 8;
-            c.layer = std::string(valore);
-            c.riga = riga_entita;
-        } else {
-            lista_cerchio = nullptr;
-            scartata = true; // a circle on another layer is dropped
-        }
-        return true;
-    case 10:
-    case 20:
-    case 30:
-        // Values before the layer line are not kept.
-        if (completa || !lista_cerchio)
-            return true;
-        if (!leggi_numero(valore, numero))
-            return false;
-        if (codice_gruppo == 10) {
-            lista_cerchio->back().cod10 = 10;
-            lista_cerchio->back().x = numero;
-        } else if (codice_gruppo == 20) {
-            lista_cerchio->back().cod20 = 20;
-            lista_cerchio->back().y = numero;
-        } else {
-            lista_cerchio->back().cod30 = 30;
-            lista_cerchio->back().z = numero;
-        }
-        return true;
-    case 40:
-        if (completa)
-            return true;
-        completa = true; // the radius completes the circle, with or without a layer
-        if (!lista_cerchio)
-            return true;
-        if (!leggi_numero(valore, numero))
-            return false;
-        lista_cerchio->back().cod40 = 40;
-        lista_cerchio->back().raggio = numero;
-        return true;
-    case 210:
-    case 220:
-    case 230:
-        // Applied when the circle ends: the direction follows the centre.
-        return leggi_estrusione(valore, estrusione_cerchio);
-    default:
-        return true;
-    }
 }

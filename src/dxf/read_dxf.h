@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,8 +55,12 @@ using TPoligoni = std::vector<TPoligonoSingolo>;
 // file: outline vertices are the VERTEX entities of POLYLINEs, piles the
 // CIRCLEs on "PALO". The file is read as pairs of lines, a group code and its
 // value; an entity starts at each value of group code 0 and lasts to the next
-// one. Sections, tables and blocks are not interpreted: an entity in a block
-// counts as one of the drawing.
+// one, and is judged whole when it ends, whatever the order of its group
+// codes. Of a group code that an entity repeats, the last value counts (as
+// CAD libraries such as dxflib take it). Sections and tables are not
+// interpreted; the entities of a block definition (BLOCK to ENDBLK) are not
+// the drawing's and are not read: the first one on the outline's or the
+// piles' layer is noted, for the import to refuse (blocks are not inserted).
 class TReadDXF {
 public:
     TReadDXF();
@@ -98,34 +103,66 @@ public:
     int riga_insunits = 0;
     int riga_lwpolilinea = 0; // first LWPOLYLINE on the outline layer, 0 if none
 
+    // An entity of ours that stands in a block definition: a CIRCLE on the
+    // piles' layer, a POLYLINE or a VERTEX on the outline's.
+    struct EntitaInBlocco {
+        enum class Tipo { cerchio, polilinea, vertice };
+        Tipo tipo = Tipo::cerchio;
+        int riga = 0;        // line of its keyword; 0: there is none
+        std::string blocco;  // the block's name (group code 2 of BLOCK), trimmed, kept short
+        int riga_blocco = 0; // line of the BLOCK keyword
+    };
+    EntitaInBlocco in_blocco; // the first in the file
+
 private:
     // The entity whose group codes are being read.
-    enum class Entita { nessuna, polilinea, vertice, cerchio, lwpolilinea };
+    enum class Entita { nessuna, blocco, polilinea, vertice, cerchio, lwpolilinea };
+    // The group codes an entity is judged by.
+    enum Codice { c2, c8, c10, c20, c30, c40, c70, c210, c220, c230, numero_codici };
+    // The last value of one of them in the entity being read: a view into the
+    // text being scanned, and its line (0: the entity has none).
+    struct Valore {
+        std::string_view testo;
+        int riga = 0;
+    };
 
     void inizia_lettura();
-    void inizia_entita(std::string_view tipo);
-    void chiudi_entita();
-    // One pair of the entity being read; false when a value that must be a
-    // number is not, which ends the read.
+    // One pair: a group code 0 ends the entity being read and starts the
+    // next; any other is kept for the judgement. False when the read stops.
     bool leggi_coppia(std::string_view valore);
-    bool leggi_polilinea(std::string_view valore);
-    bool leggi_vertice(std::string_view valore);
-    bool leggi_cerchio(std::string_view valore);
+    void inizia_entita(std::string_view tipo);
+    // Judges the entity read whole; false when a value it needs as a number
+    // is not one, which ends the read (`interruzione` names its line).
+    bool chiudi_entita();
+    void chiudi_polilinea();
+    bool chiudi_vertice();
+    bool chiudi_cerchio();
+    void apri_blocco(bool aperto);
+    // Of the entity's own layer (the last group code 8).
+    bool sul_layer(std::string_view layer) const;
+    // Every value of `codici` the entity has is a number (an integer for
+    // code 70); else the stop is named at the first bad value in the file.
+    bool numeri(std::initializer_list<Codice> codici);
+    // The value of `codice`, read as a number (its presence and form were
+    // checked by numeri).
+    bool numero(Codice codice, double &valore) const;
+    void estrusione(Estrusione &e) const;
+    // The layer and the coordinates of a vertex or a circle on our layers.
+    void leggi_punto(TVertex &v) const;
+    void segna_in_blocco(EntitaInBlocco::Tipo tipo);
     bool leggi_numero(std::string_view testo, double &valore) const;
     bool leggi_intero(std::string_view testo, int &valore) const;
-    bool leggi_estrusione(std::string_view testo, Estrusione &e) const;
 
     int riga_corrente = 0;
     bool in_polilinea = false;
     Entita entita = Entita::nessuna;
-    // The vertex or circle being read stops taking values: after its z or its
-    // radius, or when its layer is not one of ours.
-    bool completa = false;
-    bool scartata = false; // the vertex or circle is not on our layers: the rest is skipped
-    int riga_entita = 0;   // line of the keyword of the entity being read
-    int flag_vertice = 0;
-    Estrusione estrusione_cerchio;
-    TPoligonoSingolo *lista_cerchio = nullptr; // where the circle being read went, if anywhere
+    int riga_entita = 0; // line of the keyword of the entity being read
+    Valore valori[numero_codici];
+    // Inside a block definition, from its BLOCK to its ENDBLK (or the end of
+    // its section).
+    bool dentro_blocco = false;
+    std::string nome_blocco;
+    int riga_blocco = 0;
     bool dopo_insunits = false; // the pair before named $INSUNITS
 };
 

@@ -2,6 +2,7 @@
 // drawing, and where it stops. Each case is a small drawing described by what
 // the scanner keeps, "[layer x,y; ...]" per polyline and "(x,y r)" per pile.
 #include "dxf/read_dxf.h"
+#include "dxflib_cap.h"
 
 #include "platform/core/numbers.h"
 
@@ -129,10 +130,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"FirstVertexOnAnotherLayerIsKeptAsGiven",
              join(polyline("P1", vertex("ALTRO", "5", "5") + vertex("P1", "3", "1"))), true,
              "[ 0,0; P1 3,1]"},
-        Case{"CoordinatesBeforeTheLayerLineStay",
+        // Judged whole: its layer is not P1, wherever the layer line stands.
+        Case{"VertexWithItsLayerLastOnAnotherLayerKeepsNoCoordinates",
              join({"0", "POLYLINE", "0", "VERTEX", "10", "7", "20", "8", "8", "MURO", "30", "0",
                    "0", "SEQEND"}),
-             true, "[ 7,8]"},
+             true, "[ 0,0]"},
         Case{"SeveralPolylinesAndCirclesOnOtherLayers",
              join(header + polyline("QUOTE", vertex("QUOTE", "-3", "-3") + vertex("QUOTE", "3", "3")) +
                   circle("ASSI", "0", "0", "9") + square + circle("PALO", "0.5", "1", "0.3") +
@@ -155,22 +157,37 @@ INSTANTIATE_TEST_SUITE_P(
                    "10", "1", "20", "0", "30", "0", "0", "VERTEX", "8", "P1", "10", "0", "20",
                    "1", "30", "0", "0", "SEQEND"}),
              true, "[P1 1,0; P1 0,1]"},
-        Case{"ValuesBeforeACircleLayerAreDropped",
+        // An entity's group codes count in any order.
+        Case{"ValuesBeforeACircleLayerAreKept",
              join({"0", "CIRCLE", "10", "7", "8", "PALO", "20", "2", "40", "0.5"}), true,
-             "(0,2 0.5)"},
-        Case{"RadiusEndsACircleWithoutLayer",
-             join({"0", "CIRCLE", "10", "1", "40", "1", "8", "PALO", "10", "5"}), true, ""},
+             "(7,2 0.5)"},
+        Case{"RadiusBeforeTheCentre",
+             join({"0", "CIRCLE", "8", "PALO", "40", "0.5", "10", "1", "20", "2", "30", "0"}),
+             true, "(1,2 0.5)"},
+        Case{"VertexZBeforeXAndY",
+             join(polyline("P1", Lines{"  0", "VERTEX", "  8", "P1", " 30", "0", " 10", "1",
+                                       " 20", "2"})),
+             true, "[P1 1,2]"},
+        Case{"VertexLayerLast",
+             join(polyline("P1", Lines{"  0", "VERTEX", " 10", "1", " 20", "2", " 30", "0",
+                                       "  8", "P1"})),
+             true, "[P1 1,2]"},
+        // Of a repeated group code the last value counts, as in dxflib.
+        Case{"RepeatedGroupCodeTakesTheLast",
+             join({"0", "CIRCLE", "10", "1", "8", "TESTO", "40", "1", "8", "PALO", "10", "5",
+                   "20", "6", "40", "0.5"}),
+             true, "(5,6 0.5)"},
         Case{"GroupCodeNotAnIntegerIgnoresItsValue",
              join({"0", "CIRCLE", "8", "PALO", "1O", "5", "20", "2", "40", "0.5"}), true,
              "(0,2 0.5)"},
         Case{"DecimalCommaStopsKeepingWhatCameBefore",
              join(header + square + circle("PALO", "0.5", "1", "0.3") +
                   circle("PALO", "1,5", "1", "0.3") + circle("PALO", "3", "3", "1")),
-             false, "[P1 0,0; P1 0,2; P1 2,2; P1 2,0](0.5,1 0.3)(0,0 0)"},
+             false, "[P1 0,0; P1 0,2; P1 2,2; P1 2,0](0.5,1 0.3)"},
         Case{"NotANumberInAVertexStopsThere",
              join(polyline("P1", vertex("P1", "1", "1") + vertex("P1", "2", "abc") +
                                      vertex("P1", "3", "3"))),
-             false, "[P1 1,1; P1 2,0]"},
+             false, "[P1 1,1]"},
         // Keywords count only as the value of group code 0: a layer, a text
         // or a block name that reads so is only a name.
         Case{"LineOnALayerNamedPolylineBetweenCircles",
@@ -345,6 +362,27 @@ TEST(ScannerStop, TellsTheLineAndTheValue)
     EXPECT_EQ(r.interruzione.testo, "1,5");
 }
 
+// An entity is judged when it ends: a bad value still names its own line,
+// the first of them in the file; the values of an entity that is not ours are
+// not read at all.
+TEST(ScannerStop, NamesTheBadValueOfAnEntityReadWhole)
+{
+    TReadDXF r;
+    ASSERT_FALSE(r.leggi_testo(join({"0", "CIRCLE", "40", "0.3", "10", "1,5", "20", "x", "8",
+                                     "PALO", "0", "EOF"})));
+    EXPECT_EQ(r.interruzione.riga, 6);
+    EXPECT_EQ(r.interruzione.testo, "1,5");
+    EXPECT_EQ(describe(r), "");
+
+    ASSERT_FALSE(r.leggi_testo(join(polyline("P1", Lines{"  0", "VERTEX", " 70", "uno", " 10",
+                                                         "1", "  8", "P1"}))));
+    EXPECT_EQ(r.interruzione.riga, 16);
+    EXPECT_EQ(r.interruzione.testo, "uno");
+
+    EXPECT_TRUE(r.leggi_testo(join({"0", "CIRCLE", "10", "1,5", "8", "TESTO", "40", "?", "0",
+                                    "VERTEX", "10", "?"})));
+}
+
 TEST(ScannerStop, ANumberIsReadWithPointWhateverTheSeparatorInForce)
 {
     platform::setFormatSettings(',', '.');
@@ -469,6 +507,86 @@ TEST(ScannerFacts, WhatTheImportChecks)
     }
 }
 
+// Entities in a block definition are not the drawing's: none enters the
+// lists, and the first one on our layers is noted with its block, as
+// "kind line in \"name\" at line" (empty for none).
+std::string inBlock(const TReadDXF &r)
+{
+    const TReadDXF::EntitaInBlocco &b = r.in_blocco;
+    if (b.riga == 0)
+        return "";
+    using Tipo = TReadDXF::EntitaInBlocco::Tipo;
+    const char *kind = b.tipo == Tipo::cerchio     ? "CIRCLE"
+                       : b.tipo == Tipo::polilinea ? "POLYLINE"
+                                                   : "VERTEX";
+    return std::string(kind) + " " + std::to_string(b.riga) + " in \"" + b.blocco + "\" at " +
+           std::to_string(b.riga_blocco);
+}
+
+Lines block(const std::string &name, const Lines &entities)
+{
+    return Lines{"  0", "BLOCK", "  8", "0", "  2", name, " 70", "0", " 10", "0.0", " 20", "0.0",
+                 " 30", "0.0", "  3", name} +
+           entities + Lines{"  0", "ENDBLK", "  8", "0"};
+}
+
+Lines section(const std::string &name, const Lines &content)
+{
+    return Lines{"  0", "SECTION", "  2", name} + content + Lines{"  0", "ENDSEC"};
+}
+
+TEST(ScannerBlocks, EntitiesOfABlockAreNotTheDrawings)
+{
+    const Lines otherLayers = circle("0", "0", "0", "1") +
+                              Lines{"  0", "LINE", "  8", "QUOTE", " 10", "0", " 20", "0", " 11",
+                                    "1", " 21", "1"} +
+                              polyline("MURO", vertex("MURO", "0", "0") + vertex("MURO", "1", "1"));
+    const Lines entities = section("ENTITIES", square + twoPiles) + Lines{"  0", "EOF"};
+    struct Case {
+        const char *name;
+        std::string text;
+        std::string kept;
+        std::string inBlock;
+    };
+    // The BLOCKS section starts on line 1, its first BLOCK keyword is on
+    // line 6 and the block's first entity keyword on line 22.
+    const std::vector<Case> cases = {
+        {"pile in a block",
+         join(section("BLOCKS", block("PALO_B", circle("PALO", "0", "0", "0.3"))) + entities),
+         squareAndPiles, "CIRCLE 22 in \"PALO_B\" at 6"},
+        {"outline in a block",
+         join(section("BLOCKS", block("*U1", square)) + entities), squareAndPiles,
+         "POLYLINE 22 in \"*U1\" at 6"},
+        {"outline vertex in a block",
+         join(section("BLOCKS", block("C", polyline("0", vertex("p1", "0", "0")))) + entities),
+         squareAndPiles, "VERTEX 34 in \"C\" at 6"},
+        {"the first of several",
+         join(section("BLOCKS", block("A", otherLayers) +
+                                    block("B", circle("palo", "0", "0", "0.3") + square)) +
+              entities),
+         squareAndPiles, "CIRCLE 100 in \"B\" at 84"},
+        {"entities on other layers only",
+         join(section("BLOCKS", block("*Model_Space", {}) + block("*Paper_Space", {}) +
+                                    block("A", otherLayers + circle("TREFOLI", "0", "0", "1"))) +
+              entities),
+         squareAndPiles, ""},
+        // A block ends at its section's end even without ENDBLK.
+        {"block without ENDBLK",
+         join(section("BLOCKS", Lines{"  0", "BLOCK", "  2", "X"} + circle("0", "0", "0", "1")) +
+              entities),
+         squareAndPiles, ""},
+        // Only a group code 0 starts a block.
+        {"BLOCK as a name", join(Lines{"  0", "TEXT", "  8", "BLOCK", "  1", "BLOCK"} + entities),
+         squareAndPiles, ""},
+    };
+    for (const Case &c : cases) {
+        TReadDXF r;
+        EXPECT_TRUE(r.leggi_testo(c.text)) << c.name;
+        EXPECT_EQ(describe(r), c.kept) << c.name;
+        EXPECT_EQ(inBlock(r), c.inBlock) << c.name;
+    }
+}
+
 // A read starts afresh: nothing of the file before stays in the facts.
 TEST(ScannerFacts, ANewReadForgetsTheLastOne)
 {
@@ -558,15 +676,7 @@ TEST(ScannerFile, NamesTheLinesOfADxf2000DrawingOfAnotherProgram)
         dw->dxfInt(70, 4);
         dw->sectionEnd();
         dw->sectionEntities();
-        const DL_Attributes p1("P1", 1, -1, "CONTINUOUS", 1.0);
-        dxf.writePolyline(*dw, DL_PolylineData(4, 0, 0, 1), p1);
-        for (const auto &[x, y] :
-             {std::pair{0.0, 0.0}, {0.0, 2000.0}, {2000.0, 2000.0}, {2000.0, 0.0}})
-            dxf.writeVertex(*dw, DL_VertexData(x, y));
-        dxf.writePolylineEnd(*dw);
-        const DL_Attributes palo("PALO", 3, -1, "CONTINUOUS", 1.0);
-        dxf.writeCircle(*dw, DL_CircleData(500, 1000, 0, 300), palo);
-        dxf.writeCircle(*dw, DL_CircleData(1500, 1000, 0, 300), palo);
+        writeDxflibCap(dxf, *dw, 1000);
         dw->sectionEnd();
         dw->dxfEOF();
         dw->close();

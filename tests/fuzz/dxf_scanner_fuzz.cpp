@@ -1,6 +1,8 @@
 // The DXF line scanner on any bytes: no crash, hang or leak, and what it keeps
 // stays consistent with the lists it fills; each outline it reads goes through
-// the check the import makes of it.
+// the check the import makes of it, and the whole drawing through the
+// import's judgement.
+#include "dxf/import_dxf.h"
 #include "dxf/read_dxf.h"
 #include "pilecap/outline_check.h"
 
@@ -56,6 +58,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if ((lettore.riga_eof && lettore.riga_eof != ultima) ||
         (lettore.riga_insunits && !dentro(lettore.riga_insunits)) ||
         (lettore.riga_lwpolilinea && !dentro(lettore.riga_lwpolilinea)))
+        std::abort();
+    // An entity in a block stands after its block's keyword.
+    const TReadDXF::EntitaInBlocco &b = lettore.in_blocco;
+    if (b.riga && (!dentro(b.riga) || !dentro(b.riga_blocco) || b.riga_blocco >= b.riga ||
+                   b.blocco.size() > TReadDXF::kTestoMassimo))
+        std::abort();
+    // Imported: an outline and piles; refused: nothing.
+    const dxf::ImportDXF esito = dxf::esito_dxf(lettore, "fuzz.dxf");
+    if (esito.rifiuto.empty() ? (esito.contorno.empty() || esito.pali.empty())
+                              : (!esito.contorno.empty() || !esito.pali.empty()))
         std::abort();
     return 0;
 }

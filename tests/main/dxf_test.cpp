@@ -28,7 +28,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -82,32 +81,6 @@ QByteArray withUnits(const char *insunits, const QByteArray &entities)
     return QByteArray("  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n"
                       "  9\n$INSUNITS\n 70\n") +
            insunits + "\n  0\nENDSEC\n" + drawing(entities);
-}
-
-// As many as a drawn cap may have, written as literals so that the test does
-// not lean on the program's own constants.
-constexpr int kMostPiles = 200;
-constexpr int kMostVertices = 10000;
-
-// n piles of diameter 0.5 in a row.
-QByteArray piles(int n)
-{
-    QByteArray out;
-    for (int i = 0; i < n; ++i)
-        out += circle("PALO", QByteArray::number(i).constData(), "0", "0.25");
-    return out;
-}
-
-// An outline of n vertices on a circle of radius 10, clockwise.
-QByteArray outline(int n)
-{
-    QByteArray vertices;
-    for (int i = 0; i < n; ++i) {
-        const double a = -2 * 3.141592653589793 * i / n;
-        vertices += vertex("P1", QByteArray::number(10 * std::cos(a), 'g', 12).constData(),
-                           QByteArray::number(10 * std::sin(a), 'g', 12).constData());
-    }
-    return polyline("P1", vertices);
 }
 
 // The clockwise cap of the committed fixture written by dxflib: its five
@@ -203,27 +176,6 @@ TEST_F(DxfExchange, ImportFillsTheCustomLayout)
     EXPECT_EQ(form.StringGrid3->cell(3, 0), "Dpalo"); // titles untouched
 }
 
-// The outline is the last polyline whose first vertex lies on "P1".
-TEST_F(DxfExchange, ImportTakesTheLastOutlineStartingOnP1)
-{
-    const QByteArray first = polyline("P1", vertex("P1", "9", "9") + vertex("P1", "9", "8") +
-                                                vertex("P1", "8", "8"));
-    const QByteArray second = polyline("p1", vertex("p1", "1", "1") + vertex("P1", "5", "5") +
-                                                 vertex("P1", "3", "1"));
-    const QByteArray notStartingOnP1 =
-        polyline("P1", vertex("QUOTE", "7", "7") + vertex("P1", "6", "6") + vertex("P1", "6", "7"));
-    write(file("tre.dxf"), drawing(first + circle("ALTRO", "0", "0", "5") + second +
-                                   notStartingOnP1 + circle("PALO", "2", "2", "0.25")));
-    import(file("tre.dxf"));
-
-    EXPECT_TRUE(ui.texts("message").isEmpty());
-    EXPECT_EQ(rows(*form.StringGrid2, 3), (std::vector<Texts>{{"1", "1", "1"},
-                                                              {"2", "5", "5"},
-                                                              {"3", "3", "1"},
-                                                              {"", "1", "1"}}));
-    EXPECT_EQ(rows(*form.StringGrid3, 4), (std::vector<Texts>{{"1", "2", "2", "0.5"}}));
-}
-
 TEST_F(DxfExchange, ImportOfADrawingByAnotherProgram)
 {
     import(VARNOK_DXF_FIXTURES "/dxflib_r12.dxf");
@@ -269,137 +221,32 @@ TEST_F(DxfExchange, ImportThatCannotGiveAPileCapChangesNothing)
         QByteArray drawing; // empty: no file of that name
         const char *said;   // part of the one message; empty for none
     };
+    // Every reason is told by dxf::importa_dxf (tests/dxf/import_dxf_test.cpp);
+    // here the window shows it and keeps the earlier import.
     const std::vector<Case> cases = {
         {"cancelled", "cancel", ""},
         {"missing file", "", "Impossibile leggere il file DXF"},
-        // Lines 5-6 hold "  0" and "LWPOLYLINE".
-        {"outline as LWPOLYLINE",
-         drawing("  0\nLWPOLYLINE\n  8\nP1\n 90\n2\n 10\n0\n 20\n0\n 10\n1\n 20\n1\n" + twoPiles),
-         "il contorno sul layer P1 è una polilinea leggera (LWPOLYLINE alla riga 6), che il "
-         "programma non legge: salvare il disegno nel formato AutoCAD R12 DXF."},
-        {"binary DXF", QByteArray("AutoCAD Binary DXF\r\n\x1a\0", 22) + drawing(square + twoPiles),
-         "il file è un DXF binario, che il programma non legge: salvare il disegno come DXF "
-         "ASCII nel formato AutoCAD R12."},
-        {"no pile", drawing(square + circle("ALTRO", "1", "1", "0.3")),
-         "nessun cerchio sul layer PALO"},
-        {"nothing at all", drawing(""),
-         "nessuna polilinea sul layer P1 (contorno della suola) e nessun cerchio sul layer PALO"},
         {"decimal comma", drawing(square + circle("PALO", "1,5", "1", "0.3")),
          "alla riga 58 il valore \"1,5\" non è un numero"},
-        {"empty file", "\n", "il file è vuoto."},
-        // In drawing(square + ...) the first entity after the outline starts at
-        // line 53, its keyword on line 54; the second keyword is on line 66.
-        {"circle without radius",
-         drawing(square + "  0\nCIRCLE\n  8\nPALO\n 10\n0.5\n 20\n1\n 30\n0.0\n" + twoPiles),
-         "il cerchio sul layer PALO alla riga 54 è incompleto: manca il raggio (codice 40)."},
-        {"circle without y",
-         drawing(square + circle("PALO", "0.5", "1", "0.3") +
-                 "  0\nCIRCLE\n  8\nPALO\n 10\n0.5\n 30\n0.0\n 40\n0.3\n"),
-         "il cerchio sul layer PALO alla riga 66 è incompleto: manca la coordinata y "
-         "(codice 20)."},
-        {"circle with layer only",
-         drawing(square + "  0\nCIRCLE\n  8\nPALO\n  0\nENDSEC\n"),
-         "il cerchio sul layer PALO alla riga 54 è incompleto: mancano la coordinata x (codice "
-         "10), la coordinata y (codice 20) e il raggio (codice 40)."},
-        {"file ending inside a circle",
-         "  0\nSECTION\n  2\nENTITIES\n" + square + "  0\nCIRCLE\n  8\nPALO\n 10\n0.5\n",
-         "il file termina alla riga 58 senza la riga finale EOF: il disegno è incompleto o "
-         "troncato."},
-        {"no EOF", "  0\nSECTION\n  2\nENTITIES\n" + square + twoPiles + "  0\nENDSEC\n",
-         "il file termina alla riga 78 senza la riga finale EOF"},
-        {"EOF not at the end", drawing(square + twoPiles) + "  0\nCIRCLE\n",
-         "il file termina alla riga 82 senza la riga finale EOF"},
-        {"radius zero", drawing(square + circle("PALO", "0.5", "1", "0") + twoPiles),
-         "il cerchio sul layer PALO alla riga 54 ha raggio 0: il raggio di un palo deve essere "
-         "maggiore di zero."},
-        {"radius negative", drawing(square + twoPiles + circle("PALO", "2", "2", "-0.3")),
-         "il cerchio sul layer PALO alla riga 78 ha raggio -0.3"},
-        // Vertices start at lines 12, 22, 32 and 42.
-        {"vertex without y",
-         drawing(polyline("P1", vertex("P1", "0", "0") + vertex("P1", "0", "2") +
-                                    vertex("P1", "2", "2") +
-                                    "  0\nVERTEX\n  8\nP1\n 10\n2\n 30\n0\n") +
-                 twoPiles),
-         "il vertice alla riga 42 del contorno sul layer P1 è incompleto: manca la coordinata y "
-         "(codice 20)."},
-        // Its coordinates are dropped by the scanner: it would come in at 0, 0.
+        {"nothing at all", drawing(""),
+         "nessuna polilinea sul layer P1 (contorno della suola) e nessun cerchio sul layer PALO"},
         {"vertex on another layer",
          drawing(polyline("P1", vertex("P1", "0", "0") + vertex("TESTO", "0", "2") +
                                     vertex("P1", "2", "2") + vertex("P1", "2", "0")) +
                  twoPiles),
-         "il vertice alla riga 22 del contorno sul layer P1 sta su un altro layer: tutti i "
-         "vertici del contorno devono stare sul layer P1."},
+         "il vertice alla riga 22 del contorno sul layer P1 sta su un altro layer"},
+        // The BLOCK keyword is on line 6, the circle's on line 22.
+        {"piles drawn as a block",
+         "  0\nSECTION\n  2\nBLOCKS\n  0\nBLOCK\n  8\n0\n  2\nPALO_D60\n 70\n0\n 10\n0.0\n"
+         " 20\n0.0\n 30\n0.0\n  3\nPALO_D60\n" +
+             circle("PALO", "0", "0", "0.3") + "  0\nENDBLK\n  8\n0\n  0\nENDSEC\n" +
+             drawing(square + twoPiles +
+                     "  0\nINSERT\n  8\n0\n  2\nPALO_D60\n 10\n1\n 20\n1\n 30\n0.0\n"),
+         "Il file DXF \"%1\" non è stato caricato: il cerchio sul layer PALO alla riga 22 sta "
+         "nella definizione di un blocco (BLOCK alla riga 6), che il programma non legge: "
+         "esplodere il blocco \"PALO_D60\" nel programma CAD e salvare di nuovo il disegno."},
         {"drawing in millimetres", withUnits("4", square + twoPiles),
-         "il disegno è in millimetri ($INSUNITS = 4 alla riga 12), non in metri: salvarlo con "
-         "unità di misura metri."},
-        {"drawing in centimetres", withUnits("5", square + twoPiles),
-         "il disegno è in centimetri ($INSUNITS = 5 alla riga 12)"},
-        {"drawing in inches", withUnits("     1", square + twoPiles),
-         "il disegno è in pollici ($INSUNITS = 1 alla riga 12)"},
-        {"drawing in feet", withUnits("2", square + twoPiles),
-         "il disegno è in piedi ($INSUNITS = 2 alla riga 12)"},
-        {"drawing in an unknown unit", withUnits("42", square + twoPiles),
-         "il disegno dichiara l'unità di misura di codice 42 ($INSUNITS alla riga 12), non i "
-         "metri: salvarlo con unità di misura metri."},
-        {"too many piles", drawing(square + piles(kMostPiles + 1)),
-         "il disegno ha 201 cerchi sul layer PALO: un plinto disegnato ha al massimo 200 pali."},
-        {"too many vertices", drawing(outline(kMostVertices + 1) + twoPiles),
-         "il contorno sul layer P1 ha 10001 vertici: un plinto disegnato ne ha al massimo 10000."},
-        // The outline's POLYLINE keyword is on line 6, its vertices on 12, 22, 32, 42.
-        {"bow-tie outline",
-         drawing(polyline("P1", vertex("P1", "0", "0") + vertex("P1", "0", "4") +
-                                    vertex("P1", "4", "0") + vertex("P1", "4", "4")) +
-                 twoPiles),
-         "il contorno sul layer P1 (POLYLINE alla riga 6) non racchiude un'area: il lato tra i "
-         "vertici alle righe 22 e 32 tocca o incrocia il lato tra i vertici alle righe 42 e 12."},
-        {"outline folding back on itself",
-         drawing(polyline("P1", vertex("P1", "0", "0") + vertex("P1", "0", "2") +
-                                    vertex("P1", "2", "2") + vertex("P1", "2", "0") +
-                                    vertex("P1", "3", "0")) +
-                 twoPiles),
-         "il contorno sul layer P1 (POLYLINE alla riga 6) non racchiude un'area: il lato tra i "
-         "vertici alle righe"},
-        {"outline on one line",
-         drawing(polyline("P1", vertex("P1", "0", "0") + vertex("P1", "1", "1") +
-                                    vertex("P1", "2", "2") + vertex("P1", "3", "3")) +
-                 twoPiles),
-         "il contorno sul layer P1 (POLYLINE alla riga 6) ha area nulla: i suoi vertici stanno "
-         "su una retta."},
-        {"outline of one point repeated",
-         drawing(polyline("P1", vertex("P1", "1", "1") + vertex("P1", "1", "1") +
-                                    vertex("P1", "1", "1")) +
-                 twoPiles),
-         "il contorno sul layer P1 (POLYLINE alla riga 6) ha area nulla"},
-        {"pile standing up",
-         drawing(square + circle("PALO", "0.5", "1", "0.3") + "210\n1\n220\n0\n230\n0\n" +
-                 twoPiles),
-         "il cerchio sul layer PALO alla riga 54 non sta nel piano della pianta (direzione di "
-         "estrusione 1, 0, 0): disegnare i pali e il contorno in pianta."},
-        {"outline standing up",
-         drawing("  0\nPOLYLINE\n  8\nP1\n 66\n1\n210\n0\n220\n-1\n230\n0\n" +
-                 vertex("P1", "0", "0") + vertex("P1", "0", "2") + vertex("P1", "2", "2") +
-                 "  0\nSEQEND\n" + twoPiles),
-         "il contorno sul layer P1 (POLYLINE alla riga 6) non sta nel piano della pianta "
-         "(direzione di estrusione 0, -1, 0): disegnare i pali e il contorno in pianta."},
-        {"outline as polyface mesh",
-         drawing("  0\nPOLYLINE\n  8\nP1\n 66\n1\n 70\n64\n 71\n4\n 72\n1\n" +
-                 vertex("P1", "0", "0") + " 70\n192\n" + vertex("P1", "0", "4") +
-                 " 70\n192\n" + vertex("P1", "4", "4") + " 70\n192\n" +
-                 vertex("P1", "4", "0") + " 70\n192\n" +
-                 "  0\nVERTEX\n  8\nP1\n 10\n0\n 20\n0\n 30\n0\n 70\n128\n 71\n1\n"
-                 " 72\n2\n 73\n3\n 74\n4\n  0\nSEQEND\n" +
-                 twoPiles),
-         "il contorno sul layer P1 (POLYLINE alla riga 6) è una mesh polyface (codice 70 = 64), "
-         "non una polilinea: disegnare il contorno come polilinea 2D."},
-        {"outline as polygon mesh",
-         drawing("  0\nPOLYLINE\n  8\nP1\n 66\n1\n 70\n16\n 71\n2\n 72\n2\n" +
-                 vertex("P1", "0", "0") + vertex("P1", "0", "4") + vertex("P1", "4", "4") +
-                 vertex("P1", "4", "0") + "  0\nSEQEND\n" + twoPiles),
-         "il contorno sul layer P1 (POLYLINE alla riga 6) è una mesh poligonale (codice 70 = "
-         "16), non una polilinea"},
-        {"unit of a long text", withUnits(QByteArray(500, 'u').constData(), square + twoPiles),
-         "il disegno dichiara l'unità di misura di codice "
-         "\"uuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuu…\" ($INSUNITS alla riga 12)"},
+         "il disegno è in millimetri ($INSUNITS = 4 alla riga 12)"},
     };
     for (const Case &c : cases) {
         ui.clear();
@@ -413,75 +260,19 @@ TEST_F(DxfExchange, ImportThatCannotGiveAPileCapChangesNothing)
             import(name);
         }
         const QStringList said = ui.texts("message");
+        const QString expected = QString::fromUtf8(c.said);
         if (*c.said) {
             EXPECT_EQ(said.size(), 1) << c.name;
-            if (said.size() == 1) {
-                EXPECT_TRUE(said[0].contains(QString::fromUtf8(c.said)))
-                    << c.name << ": " << said[0].toStdString();
+            if (said.size() == 1 && expected.contains("%1")) {
+                EXPECT_EQ(said[0], expected.arg(name)) << c.name;
+            } else if (said.size() == 1) {
+                EXPECT_TRUE(said[0].contains(expected)) << c.name << ": " << said[0].toStdString();
             }
         } else {
             EXPECT_TRUE(said.isEmpty()) << c.name;
         }
         EXPECT_EQ(snapshot(), before) << c.name;
     }
-}
-
-// Drawings the import takes: in metres or without a unit, at the limits of a
-// drawn cap, with CR LF line ends and blank lines after EOF.
-TEST_F(DxfExchange, ImportAcceptsMetresNoUnitAndTheLimits)
-{
-    QByteArray crlf = drawing(square + twoPiles) + "\n\n";
-    crlf.replace("\n", "\r\n");
-    struct Case {
-        const char *name;
-        QByteArray drawing;
-        const char *vertices;
-        const char *piles;
-    };
-    const std::vector<Case> cases = {
-        {"metres", withUnits("     6", square + twoPiles), "4", "2"},
-        {"no unit", withUnits("0", square + twoPiles), "4", "2"},
-        {"most piles", drawing(square + piles(kMostPiles)), "4", "200"},
-        {"most vertices", drawing(outline(kMostVertices) + twoPiles), "10000", "2"},
-        {"CR LF and blank lines after EOF", crlf, "4", "2"},
-        // Keywords are only the values of group code 0.
-        {"line on a layer named Polyline between the piles",
-         drawing(square + twoPiles + "  0\nLINE\n  8\nPolyline\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n" +
-                 circle("PALO", "2.5", "1", "0.3") + circle("PALO", "3.5", "1", "0.3")),
-         "4", "4"},
-        {"text reading polyline before the piles",
-         drawing("  0\nTEXT\n  8\nNOTE\n 10\n0\n 20\n0\n 40\n0.2\n  1\npolyline\n" + square +
-                 twoPiles),
-         "4", "2"},
-    };
-    for (const Case &c : cases) {
-        ui.clear();
-        write(file(c.name), c.drawing);
-        import(file(c.name));
-        EXPECT_TRUE(ui.texts("message").isEmpty())
-            << c.name << ": " << ui.texts("message").join("\n").toStdString();
-        EXPECT_EQ(form.E_vertici->text(), c.vertices) << c.name;
-        EXPECT_EQ(form.E_pali->text(), c.piles) << c.name;
-    }
-}
-
-// A mirror command keeps an entity's own coordinates and writes the extrusion
-// (0, 0, -1): the pile and the outline come in where the drawing shows them.
-TEST_F(DxfExchange, ImportPlacesMirroredEntitiesWhereTheDrawingShowsThem)
-{
-    const QByteArray mirrored = "210\n0.0\n220\n0.0\n230\n-1.0\n";
-    write(file("specchio.dxf"),
-          drawing("  0\nPOLYLINE\n  8\nP1\n 66\n1\n" + mirrored + vertex("P1", "0", "0") +
-                  vertex("P1", "0", "2") + vertex("P1", "2", "2") + vertex("P1", "2", "0") +
-                  "  0\nSEQEND\n" + circle("PALO", "-1", "1", "0.3") + mirrored +
-                  circle("PALO", "-0.5", "1", "0.3")));
-    import(file("specchio.dxf"));
-    EXPECT_TRUE(ui.texts("message").isEmpty()) << ui.texts("message").join("\n").toStdString();
-    EXPECT_EQ(rows(*form.StringGrid2, 3),
-              (std::vector<Texts>{{"1", "0", "0"}, {"2", "0", "2"}, {"3", "-2", "2"},
-                                  {"4", "-2", "0"}, {"", "0", "0"}}));
-    EXPECT_EQ(rows(*form.StringGrid3, 4),
-              (std::vector<Texts>{{"1", "1", "1", "0.6"}, {"2", "-0.5", "1", "0.6"}}));
 }
 
 // A damaged file of 20 MB whose pile x is a run of letters: refused in about

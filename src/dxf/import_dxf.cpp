@@ -1,0 +1,280 @@
+#include "dxf/import_dxf.h"
+
+#include "pilecap/layouts.h"
+#include "pilecap/outline_check.h"
+#include "platform/core/errors.h"
+#include "platform/core/numbers.h"
+
+#include <iterator>
+
+namespace dxf {
+
+namespace {
+
+using std::to_string;
+
+// Numbers in messages as the grids show them.
+std::string numero(double value)
+{
+    return platform::formatGeneral(value, '.');
+}
+
+std::string quoted(const std::string &text)
+{
+    return platform::quotedText(text);
+}
+
+// The last polyline whose first vertex lies on the outline layer.
+const TPoligonoSingolo *contornoDi(const TReadDXF &lettore)
+{
+    const TPoligonoSingolo *scelto = nullptr;
+    for (const TPoligonoSingolo &p : lettore.poligoni)
+        if (!p.empty() && dxf_chiave(p.front().layer) == lettore.layer_contorno)
+            scelto = &p;
+    return scelto;
+}
+
+// The POLYLINE entity of one of the reader's polylines.
+const TPolilinea &testataDi(const TReadDXF &lettore, const TPoligonoSingolo &contorno)
+{
+    return lettore.polilinee[std::size_t(&contorno - lettore.poligoni.data())];
+}
+
+// The unit codes of $INSUNITS, by name; codes 0 (no unit) and 6 (metres)
+// are never named.
+std::string nomeUnita(int codice)
+{
+    static const char *const nomi[] = {
+        "",           "pollici",      "piedi",     "miglia",             "millimetri",
+        "centimetri", "metri",        "chilometri", "micropollici",      "millesimi di pollice",
+        "iarde",      "ångström",     "nanometri",  "micron",            "decimetri",
+        "decametri",  "ettometri",    "gigametri",  "unità astronomiche", "anni luce",
+        "parsec"}; // codes 0 to 20, five a row
+    if (codice < 1 || codice >= int(std::size(nomi)))
+        return {};
+    return nomi[codice];
+}
+
+// Coordinates are taken as metres: a drawing that says it is in another unit
+// would come in scaled. No $INSUNITS (R12), 0 (no unit) and 6 (metres) pass.
+std::string unitaNonMetri(const TReadDXF &lettore)
+{
+    if (lettore.riga_insunits == 0)
+        return {};
+    int codice = -1;
+    const bool intero = platform::tryToInt(lettore.insunits, codice);
+    if (intero && (codice == 0 || codice == 6))
+        return {};
+    const std::string riga = to_string(lettore.riga_insunits);
+    if (const std::string nome = intero ? nomeUnita(codice) : std::string(); !nome.empty())
+        return "il disegno è in " + nome + " ($INSUNITS = " + lettore.insunits + " alla riga " +
+               riga + "), non in metri: salvarlo con unità di misura metri.";
+    return "il disegno dichiara l'unità di misura di codice " +
+           (intero ? lettore.insunits : quoted(lettore.insunits)) + " ($INSUNITS alla riga " +
+           riga + "), non i metri: salvarlo con unità di misura metri.";
+}
+
+// "a", "a e b", "a, b e c".
+std::string elenco(const std::vector<std::string> &parti, const char *separatore)
+{
+    std::string out;
+    for (std::size_t k = 0; k < parti.size(); ++k) {
+        if (k > 0)
+            out += k + 1 == parti.size() ? " e " : separatore;
+        out += parti[k];
+    }
+    return out;
+}
+
+// "manca la coordinata x (codice 10)", "mancano ... e il raggio (codice 40)";
+// empty when the entity has all it needs.
+std::string mancanti(const TVertex &v, bool cerchio)
+{
+    std::vector<std::string> parti;
+    if (v.cod10 != 10)
+        parti.push_back("la coordinata x (codice 10)");
+    if (v.cod20 != 20)
+        parti.push_back("la coordinata y (codice 20)");
+    if (cerchio && v.cod40 != 40)
+        parti.push_back("il raggio (codice 40)");
+    if (parti.empty())
+        return {};
+    return (parti.size() == 1 ? "manca " : "mancano ") + elenco(parti, ", ");
+}
+
+std::string fuoriPianta(const Estrusione &e)
+{
+    return " non sta nel piano della pianta (direzione di estrusione " + numero(e.x) + ", " +
+           numero(e.y) + ", " + numero(e.z) + "): disegnare i pali e il contorno in pianta.";
+}
+
+std::string nomeContorno(const TPolilinea &p)
+{
+    return "il contorno sul layer P1 (POLYLINE alla riga " + to_string(p.riga) + ")";
+}
+
+// A mesh is no outline, and an outline drawn in another plane is not the plan.
+std::string polilineaNonValida(const TPolilinea &p)
+{
+    if (p.flag & (TPolilinea::flag_mesh | TPolilinea::flag_polyface))
+        return nomeContorno(p) + " è una mesh " +
+               (p.flag & TPolilinea::flag_polyface ? "polyface" : "poligonale") +
+               " (codice 70 = " + to_string(p.flag) +
+               "), non una polilinea: disegnare il contorno come polilinea 2D.";
+    // A 3D polyline's vertices are in plan coordinates whatever its direction.
+    if (!(p.flag & TPolilinea::flag_3d) && verso_estrusione(p.estrusione) == 0)
+        return nomeContorno(p) + fuoriPianta(p.estrusione);
+    return {};
+}
+
+// The outline must enclose the slab: a crossing one or one without area
+// gives the run a wrong weight and wrong moments.
+std::string contornoSenzaArea(const TPoligonoSingolo &contorno, const TPolilinea &p)
+{
+    std::vector<double> x, y;
+    for (const TVertex &v : contorno) {
+        x.push_back(v.x);
+        y.push_back(v.y);
+    }
+    const pilecap::DifettoContorno d = pilecap::difetto_contorno(x, y);
+    using Tipo = pilecap::DifettoContorno::Tipo;
+    if (d.tipo == Tipo::area_nulla)
+        return nomeContorno(p) + " ha area nulla: i suoi vertici stanno su una retta.";
+    if (d.tipo == Tipo::lati_incrociati) {
+        const auto riga = [&](std::size_t k) { return to_string(contorno[k].riga); };
+        return nomeContorno(p) + " non racchiude un'area: il lato tra i vertici alle righe " +
+               riga(d.primo.da) + " e " + riga(d.primo.a) +
+               " tocca o incrocia il lato tra i vertici alle righe " + riga(d.secondo.da) + " e " +
+               riga(d.secondo.a) + ".";
+    }
+    return {};
+}
+
+// The reader does not insert blocks: a pile or an outline drawn in one would
+// be missing where the drawing places it, and found at the block's origin.
+std::string entitaInBlocco(const TReadDXF &lettore)
+{
+    const TReadDXF::EntitaInBlocco &e = lettore.in_blocco;
+    if (e.riga == 0)
+        return {};
+    using Tipo = TReadDXF::EntitaInBlocco::Tipo;
+    const std::string riga = to_string(e.riga);
+    const std::string entita =
+        e.tipo == Tipo::cerchio     ? "il cerchio sul layer PALO alla riga " + riga
+        : e.tipo == Tipo::polilinea ? "il contorno sul layer P1 (POLYLINE alla riga " + riga + ")"
+                                    : "il vertice sul layer P1 alla riga " + riga;
+    return entita + " sta nella definizione di un blocco (BLOCK alla riga " +
+           to_string(e.riga_blocco) + "), che il programma non legge: esplodere il blocco " +
+           quoted(e.blocco) + " nel programma CAD e salvare di nuovo il disegno.";
+}
+
+// What in the entities read would put a wrong cap into the grids.
+std::string entitaNonValide(const TReadDXF &lettore, const TPoligonoSingolo *contorno)
+{
+    if (contorno)
+        if (std::string testata = polilineaNonValida(testataDi(lettore, *contorno));
+            !testata.empty())
+            return testata;
+    // The scanner keeps no coordinates of a vertex on another layer, which
+    // would come in at 0, 0; one on P1 must have both coordinates.
+    if (contorno)
+        for (const TVertex &v : *contorno) {
+            if (v.cod8 != 8)
+                return "il vertice alla riga " + to_string(v.riga) +
+                       " del contorno sul layer P1 sta su un altro layer: tutti i vertici del "
+                       "contorno devono stare sul layer P1.";
+            if (const std::string manca = mancanti(v, false); !manca.empty())
+                return "il vertice alla riga " + to_string(v.riga) +
+                       " del contorno sul layer P1 è incompleto: " + manca + ".";
+        }
+    for (const TVertex &c : lettore.cerchi_pali) {
+        const std::string cerchio = "il cerchio sul layer PALO alla riga " + to_string(c.riga);
+        if (const std::string manca = mancanti(c, true); !manca.empty())
+            return cerchio + " è incompleto: " + manca + ".";
+        if (!(c.raggio > 0))
+            return cerchio + " ha raggio " + numero(c.raggio) +
+                   ": il raggio di un palo deve essere maggiore di zero.";
+        if (verso_estrusione(c.estrusione) == 0)
+            return cerchio + fuoriPianta(c.estrusione);
+    }
+    // The run takes no more than these: refused here, where the user sees why.
+    if (const std::size_t m = lettore.cerchi_pali.size(); m > std::size_t(pilecap::kMaxPaliCustom))
+        return "il disegno ha " + to_string(m) +
+               " cerchi sul layer PALO: un plinto disegnato ha al massimo " +
+               to_string(pilecap::kMaxPaliCustom) + " pali.";
+    if (contorno && contorno->size() > std::size_t(pilecap::kMaxVerticiCustom))
+        return "il contorno sul layer P1 ha " + to_string(contorno->size()) +
+               " vertici: un plinto disegnato ne ha al massimo " +
+               to_string(pilecap::kMaxVerticiCustom) + ".";
+    if (contorno)
+        return contornoSenzaArea(*contorno, testataDi(lettore, *contorno));
+    return {};
+}
+
+// Why the drawing read gives no pile cap, or an empty text.
+std::string motivoRifiuto(const TReadDXF &lettore, const TPoligonoSingolo *contorno,
+                          const std::string &nome)
+{
+    using Motivo = TReadDXF::Interruzione::Motivo;
+    const TReadDXF::Interruzione &stop = lettore.interruzione;
+    if (stop.motivo == Motivo::file_non_aperto)
+        return "Impossibile leggere il file DXF \"" + nome + "\".";
+    const std::string premessa = "Il file DXF \"" + nome + "\" non è stato caricato: ";
+    if (stop.motivo == Motivo::dxf_binario)
+        return premessa + "il file è un DXF binario, che il programma non legge: salvare il "
+                          "disegno come DXF ASCII nel formato AutoCAD R12.";
+    if (stop.motivo == Motivo::valore_non_numerico)
+        return premessa + "alla riga " + to_string(stop.riga) + " il valore " +
+               quoted(stop.testo) +
+               " non è un numero (il separatore decimale del DXF è il punto).";
+    if (const std::string unita = unitaNonMetri(lettore); !unita.empty())
+        return premessa + unita;
+    // A file cut short may end inside an entity that looks whole.
+    if (lettore.riga_eof == 0) {
+        if (lettore.ultima_riga == 0)
+            return premessa + "il file è vuoto.";
+        return premessa + "il file termina alla riga " + to_string(lettore.ultima_riga) +
+               " senza la riga finale EOF: il disegno è incompleto o troncato.";
+    }
+    if (const std::string blocco = entitaInBlocco(lettore); !blocco.empty())
+        return premessa + blocco;
+    if (!contorno && lettore.riga_lwpolilinea > 0)
+        return premessa + "il contorno sul layer P1 è una polilinea leggera (LWPOLYLINE alla "
+                          "riga " +
+               to_string(lettore.riga_lwpolilinea) +
+               "), che il programma non legge: salvare il disegno nel formato AutoCAD R12 DXF.";
+    if (const std::string entita = entitaNonValide(lettore, contorno); !entita.empty())
+        return premessa + entita;
+    std::vector<std::string> assenti;
+    if (!contorno)
+        assenti.push_back("nessuna polilinea sul layer P1 (contorno della suola)");
+    if (lettore.cerchi_pali.empty())
+        assenti.push_back("nessun cerchio sul layer PALO (pali)");
+    if (assenti.empty())
+        return {};
+    return premessa + elenco(assenti, " e ") + ".";
+}
+
+} // namespace
+
+ImportDXF esito_dxf(const TReadDXF &lettore, const std::string &nome)
+{
+    ImportDXF esito;
+    const TPoligonoSingolo *contorno = contornoDi(lettore);
+    esito.rifiuto = motivoRifiuto(lettore, contorno, nome);
+    if (!esito.rifiuto.empty())
+        return esito;
+    for (const TVertex &v : *contorno)
+        esito.contorno.push_back({v.x, v.y});
+    for (const TVertex &c : lettore.cerchi_pali)
+        esito.pali.push_back({c.x, c.y, 2 * c.raggio});
+    return esito;
+}
+
+ImportDXF importa_dxf(TReadDXF &lettore, const std::string &percorso, const std::string &nome)
+{
+    lettore.leggi_dxf(percorso);
+    return esito_dxf(lettore, nome);
+}
+
+} // namespace dxf

@@ -1,0 +1,612 @@
+// The DXF import's rules without a window: which outline and piles a drawing
+// gives a custom pile cap, or the one reason it gives none, naming its lines.
+// Drawings are small R12 texts written here, and a few written by dxflib.
+#include "dxf/import_dxf.h"
+#include "dxflib_cap.h"
+
+#include "platform/core/numbers.h"
+
+#include <dl_dxf.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using std::string;
+
+// Drawings in the R12 layout, as small as the scanner needs (the same lines
+// as the window's tests, so that the lines named below match theirs).
+string vertex(const string &layer, const string &x, const string &y)
+{
+    return "  0\nVERTEX\n  8\n" + layer + "\n 10\n" + x + "\n 20\n" + y + "\n 30\n0.0\n";
+}
+
+string polyline(const string &layer, const string &vertices)
+{
+    return "  0\nPOLYLINE\n  8\n" + layer + "\n 66\n1\n" + vertices + "  0\nSEQEND\n";
+}
+
+string circle(const string &layer, const string &x, const string &y, const string &r)
+{
+    return "  0\nCIRCLE\n  8\n" + layer + "\n 10\n" + x + "\n 20\n" + y + "\n 30\n0.0\n 40\n" + r +
+           "\n";
+}
+
+string insert(const string &block, const string &x, const string &y)
+{
+    return "  0\nINSERT\n  8\n0\n  2\n" + block + "\n 10\n" + x + "\n 20\n" + y + "\n 30\n0.0\n";
+}
+
+// An outline of vertices on "P1", given as x, y texts.
+string onP1(std::initializer_list<std::pair<const char *, const char *>> points)
+{
+    string vertices;
+    for (const auto &[x, y] : points)
+        vertices += vertex("P1", x, y);
+    return polyline("P1", vertices);
+}
+
+string section(const string &name, const string &content)
+{
+    return "  0\nSECTION\n  2\n" + name + "\n" + content + "  0\nENDSEC\n";
+}
+
+string drawing(const string &entities)
+{
+    return section("ENTITIES", entities) + "  0\nEOF\n";
+}
+
+// A BLOCKS section before the drawing's entities.
+string withBlocks(const string &blocks, const string &entities)
+{
+    return section("BLOCKS", blocks) + drawing(entities);
+}
+
+string block(const string &name, const string &entities)
+{
+    return "  0\nBLOCK\n  8\n0\n  2\n" + name + "\n 70\n0\n 10\n0.0\n 20\n0.0\n 30\n0.0\n  3\n" +
+           name + "\n" + entities + "  0\nENDBLK\n  8\n0\n";
+}
+
+const string square = onP1({{"0", "0"}, {"0", "2"}, {"2", "2"}, {"2", "0"}});
+const string twoPiles = circle("PALO", "0.5", "1", "0.3") + circle("PALO", "1.5", "1", "0.3");
+
+// A header section that declares the drawing's unit, its value on line 12.
+string withUnits(const string &insunits, const string &entities)
+{
+    return "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n  9\n$INSUNITS\n 70\n" +
+           insunits + "\n  0\nENDSEC\n" + drawing(entities);
+}
+
+// As many as a drawn cap may have, written as literals so that the test does
+// not lean on the program's own constants.
+constexpr int kMostPiles = 200;
+constexpr int kMostVertices = 10000;
+
+// n piles of diameter 0.5 in a row.
+string piles(int n)
+{
+    string out;
+    for (int i = 0; i < n; ++i)
+        out += circle("PALO", std::to_string(i), "0", "0.25");
+    return out;
+}
+
+string number(double v)
+{
+    return platform::formatGeneral(v, '.');
+}
+
+// An outline of n vertices on a circle of radius 10, clockwise.
+string outline(int n)
+{
+    string vertices;
+    for (int i = 0; i < n; ++i) {
+        const double a = -2 * 3.141592653589793 * i / n;
+        vertices += vertex("P1", number(10 * std::cos(a)), number(10 * std::sin(a)));
+    }
+    return polyline("P1", vertices);
+}
+
+// What an import gives, as "[x,y; ...](x,y d)..." or the reason it refuses.
+string describe(const dxf::ImportDXF &r)
+{
+    if (!r.rifiuto.empty()) {
+        EXPECT_TRUE(r.contorno.empty() && r.pali.empty()) << "a refusal gives no cap";
+        return r.rifiuto;
+    }
+    string out = "[";
+    for (std::size_t k = 0; k < r.contorno.size(); ++k)
+        out += (k ? "; " : "") + number(r.contorno[k].x) + "," + number(r.contorno[k].y);
+    out += "]";
+    for (const dxf::Palo &p : r.pali)
+        out += "(" + number(p.x) + "," + number(p.y) + " " + number(p.diametro) + ")";
+    return out;
+}
+
+const string squareAndPiles = "[0,0; 0,2; 2,2; 2,0](0.5,1 0.6)(1.5,1 0.6)";
+
+// The name the user sees in the messages.
+const string kName = "pàli.dxf";
+const string premessa = "Il file DXF \"" + kName + "\" non è stato caricato: ";
+
+class ImportDxf : public ::testing::Test {
+protected:
+    fs::path folder = fs::temp_directory_path() /
+                      ("varnok_import_dxf_" + std::to_string(::getpid()));
+    TReadDXF lettore;
+
+    void SetUp() override { fs::create_directories(folder); }
+    void TearDown() override { fs::remove_all(folder); }
+
+    fs::path write(const string &text)
+    {
+        const fs::path name = folder / "disegno.dxf";
+        std::ofstream out(name, std::ios::binary);
+        out << text;
+        return name;
+    }
+
+    dxf::ImportDXF import(const string &text)
+    {
+        return dxf::importa_dxf(lettore, write(text).string(), kName);
+    }
+
+    // Each drawing gives what describe() tells.
+    struct Case {
+        const char *name;
+        string drawing;
+        string gives;
+    };
+    void expectEach(const std::vector<Case> &cases)
+    {
+        for (const Case &c : cases)
+            EXPECT_EQ(describe(import(c.drawing)), c.gives) << c.name;
+    }
+};
+
+TEST_F(ImportDxf, OutlineAndPilesOfADrawing)
+{
+    const dxf::ImportDXF r = import(drawing(square + twoPiles));
+    EXPECT_EQ(r.rifiuto, "");
+    ASSERT_EQ(r.contorno.size(), 4u);
+    EXPECT_EQ(r.contorno[2].x, 2);
+    EXPECT_EQ(r.contorno[2].y, 2);
+    ASSERT_EQ(r.pali.size(), 2u);
+    EXPECT_EQ(r.pali[1].x, 1.5);
+    EXPECT_EQ(r.pali[1].y, 1);
+    EXPECT_EQ(r.pali[1].diametro, 0.6);
+    EXPECT_EQ(describe(r), squareAndPiles);
+}
+
+// The outline is the last polyline whose first vertex lies on "P1".
+TEST_F(ImportDxf, TakesTheLastOutlineStartingOnP1)
+{
+    const string first = onP1({{"9", "9"}, {"9", "8"}, {"8", "8"}});
+    const string second =
+        polyline("p1", vertex("p1", "1", "1") + vertex("P1", "5", "5") + vertex("P1", "3", "1"));
+    const string notStartingOnP1 =
+        polyline("P1", vertex("QUOTE", "7", "7") + vertex("P1", "6", "6") + vertex("P1", "6", "7"));
+    EXPECT_EQ(describe(import(drawing(first + circle("ALTRO", "0", "0", "5") + second +
+                                      notStartingOnP1 + circle("PALO", "2", "2", "0.25")))),
+              "[1,1; 5,5; 3,1](2,2 0.5)");
+}
+
+// An entity is read whole: its group codes count in whatever order they
+// stand. In drawing(square + ...) the first entity after the outline has its
+// keyword on line 54.
+TEST_F(ImportDxf, AnEntitysGroupCodesInAnyOrder)
+{
+    // The square and its piles, its second vertex (line 22) as given.
+    const auto squareWithSecond = [](const string &second) {
+        return drawing(polyline("P1", vertex("P1", "0", "0") + second + vertex("P1", "2", "2") +
+                                          vertex("P1", "2", "0")) +
+                       twoPiles);
+    };
+    expectEach({
+        {"circle with its layer after its radius, then an ordinary one",
+         drawing(square + "  0\nCIRCLE\n 10\n0.5\n 20\n1\n 30\n0.0\n 40\n0.3\n  8\nPALO\n" +
+                 circle("PALO", "1.5", "1", "0.3")),
+         squareAndPiles},
+        {"circle with its radius before its centre",
+         drawing(square + "  0\nCIRCLE\n  8\nPALO\n 40\n0.3\n 10\n0.5\n 20\n1\n 30\n0.0\n" +
+                 circle("PALO", "1.5", "1", "0.3")),
+         squareAndPiles},
+        {"circle with its direction first",
+         drawing(square + "  0\nCIRCLE\n230\n-1\n 40\n0.3\n  8\nPALO\n 20\n1\n 10\n-0.5\n" +
+                 circle("PALO", "1.5", "1", "0.3")),
+         squareAndPiles},
+        {"vertex with its z before x and y",
+         drawing(polyline("P1", vertex("P1", "0", "0") + vertex("P1", "0", "2") +
+                                    vertex("P1", "2", "2") +
+                                    "  0\nVERTEX\n  8\nP1\n 30\n0.0\n 10\n2\n 20\n0\n") +
+                 twoPiles),
+         squareAndPiles},
+        {"vertex with its layer last",
+         squareWithSecond("  0\nVERTEX\n 10\n0\n 20\n2\n 30\n0.0\n  8\nP1\n"),
+         squareAndPiles},
+        {"first vertex with its layer last",
+         drawing(polyline("P1", "  0\nVERTEX\n 10\n0\n 20\n0\n 30\n0.0\n 70\n0\n  8\nP1\n" +
+                                    vertex("P1", "0", "2") + vertex("P1", "2", "2") +
+                                    vertex("P1", "2", "0")) +
+                 twoPiles),
+         squareAndPiles},
+        {"mirrored polyline with its flags and direction after its layer",
+         drawing("  0\nPOLYLINE\n 66\n1\n230\n-1\n  8\nP1\n 70\n0\n" +
+                 vertex("P1", "0", "0") + vertex("P1", "0", "2") + vertex("P1", "-2", "2") +
+                 vertex("P1", "-2", "0") + "  0\nSEQEND\n" + twoPiles),
+         squareAndPiles},
+        // A vertex on another layer is refused wherever its layer line stands.
+        {"vertex with another layer last",
+         squareWithSecond("  0\nVERTEX\n 10\n0\n 20\n2\n 30\n0.0\n  8\nTESTO\n"),
+         premessa + "il vertice alla riga 22 del contorno sul layer P1 sta su un altro layer: "
+                    "tutti i vertici del contorno devono stare sul layer P1."},
+        // A bad value names its own line, wherever it stands.
+        {"bad value before the layer line",
+         drawing(square + "  0\nCIRCLE\n 10\n1,5\n  8\nPALO\n 20\n1\n 40\n0.3\n" + twoPiles),
+         premessa + "alla riga 56 il valore \"1,5\" non è un numero (il separatore decimale del "
+                    "DXF è il punto)."},
+    });
+}
+
+// Blocks are not inserted: an entity of ours in a block definition is
+// refused, naming the block and asking for it to be exploded; entities on
+// other layers in blocks are left alone. In withBlocks(block(...), ...) the
+// BLOCK keyword is on line 6 and the block's first entity keyword on line 22.
+TEST_F(ImportDxf, BlocksAreNotInserted)
+{
+    const string explode = " nel programma CAD e salvare di nuovo il disegno.";
+    const string otherLayers =
+        circle("0", "0", "0", "0.3") + "  0\nLINE\n  8\nQUOTE\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n" +
+        polyline("MURO", vertex("MURO", "0", "0") + vertex("MURO", "1", "1")) +
+        circle("TREFOLI", "0", "0", "0.01");
+    expectEach({
+        {"piles drawn as a block inserted three times beside two plain circles",
+         withBlocks(block("PALO_D60", circle("PALO", "0", "0", "0.3")),
+                    square + insert("PALO_D60", "0.5", "0.5") + insert("PALO_D60", "1.5", "0.5") +
+                        insert("PALO_D60", "1", "1.5") + twoPiles),
+         premessa + "il cerchio sul layer PALO alla riga 22 sta nella definizione di un blocco "
+                    "(BLOCK alla riga 6), che il programma non legge: esplodere il blocco "
+                    "\"PALO_D60\"" +
+             explode},
+        {"outline only in a block inserted at 10, 10",
+         withBlocks(block("Suola", square), insert("Suola", "10", "10") + twoPiles),
+         premessa + "il contorno sul layer P1 (POLYLINE alla riga 22) sta nella definizione di "
+                    "un blocco (BLOCK alla riga 6), che il programma non legge: esplodere il "
+                    "blocco \"Suola\"" +
+             explode},
+        {"outline vertices on P1 in a polyline of another layer in a block",
+         withBlocks(block("B", polyline("0", vertex("P1", "0", "0") + vertex("P1", "0", "2") +
+                                                 vertex("P1", "2", "2"))),
+                    square + twoPiles + insert("B", "0", "0")),
+         premessa + "il vertice sul layer P1 alla riga 28 sta nella definizione di un blocco "
+                    "(BLOCK alla riga 6), che il programma non legge: esplodere il blocco \"B\"" +
+             explode},
+        {"a block with entities on other layers only",
+         withBlocks(block("*Model_Space", "") + block("*Paper_Space", "") +
+                        block("QUOTE", otherLayers),
+                    square + insert("QUOTE", "0", "0") + twoPiles),
+         squareAndPiles},
+        {"a block's name is quoted short",
+         withBlocks(block(string(100, 'b'), circle("PALO", "0", "0", "0.3")), square + twoPiles),
+         premessa + "il cerchio sul layer PALO alla riga 22 sta nella definizione di un blocco "
+                    "(BLOCK alla riga 6), che il programma non legge: esplodere il blocco \"" +
+             string(60, 'b') + "…\"" + explode},
+    });
+}
+
+// A drawing written by dxflib: its header, the blocks `blocks` writes, the
+// entities `entities` writes and the cap of dxflib_cap.h.
+using Writes = std::function<void(DL_Dxf &, DL_WriterA &)>;
+fs::path byDxflib(const fs::path &name, DL_Codes::version version, const Writes &blocks,
+                  const Writes &entities)
+{
+    DL_Dxf dxf;
+    std::unique_ptr<DL_WriterA> dw(dxf.out(name.c_str(), version));
+    EXPECT_TRUE(dw);
+    dxf.writeHeader(*dw);
+    dw->sectionEnd();
+    dw->sectionBlocks();
+    blocks(dxf, *dw);
+    dw->sectionEnd();
+    dw->sectionEntities();
+    entities(dxf, *dw);
+    writeDxflibCap(dxf, *dw);
+    dw->sectionEnd();
+    dw->dxfEOF();
+    dw->close();
+    return name;
+}
+
+// dxflib writes an R12 drawing with a block of piles inserted twice: refused;
+// the same with a block of dimension lines on another layer imports.
+TEST_F(ImportDxf, BlocksInADrawingOfAnotherProgram)
+{
+    const auto written = [&](const char *layerInBlock) {
+        return byDxflib(
+            folder / "dxflib.dxf", DL_Codes::AC1009,
+            [&](DL_Dxf &dxf, DL_WriterA &dw) {
+                dxf.writeBlock(dw, DL_BlockData("ELEMENTO", 0, 0, 0, 0));
+                dxf.writeCircle(dw, DL_CircleData(0, 0, 0, 0.3),
+                                DL_Attributes(layerInBlock, 256, -1, "BYLAYER", 1.0));
+                dxf.writeEndBlock(dw, "ELEMENTO");
+            },
+            [](DL_Dxf &dxf, DL_WriterA &dw) {
+                const DL_Attributes layer0("0", 256, -1, "BYLAYER", 1.0);
+                for (const double x : {0.5, 1.5})
+                    dxf.writeInsert(
+                        dw, DL_InsertData("ELEMENTO", x, 0.5, 0, 1, 1, 1, 0, 1, 1, 0, 0), layer0);
+            });
+    };
+    const dxf::ImportDXF piles = dxf::importa_dxf(lettore, written("PALO").string(), kName);
+    EXPECT_NE(piles.rifiuto.find("il cerchio sul layer PALO alla riga "), string::npos)
+        << piles.rifiuto;
+    EXPECT_NE(piles.rifiuto.find("esplodere il blocco \"ELEMENTO\""), string::npos)
+        << piles.rifiuto;
+    EXPECT_EQ(describe(dxf::importa_dxf(lettore, written("QUOTE").string(), kName)),
+              squareAndPiles);
+}
+
+// dxflib's DXF 2000 writer puts the *Model_Space and *Paper_Space blocks in
+// the BLOCKS section and the outline as an LWPOLYLINE: the message is about
+// the polyline, not about blocks.
+TEST_F(ImportDxf, ADxf2000DrawingOfAnotherProgram)
+{
+    const fs::path name = byDxflib(
+        folder / "r2000.dxf", DL_Codes::AC1015,
+        [](DL_Dxf &dxf, DL_WriterA &dw) {
+            for (const char *b : {"*Model_Space", "*Paper_Space", "*Paper_Space0"}) {
+                dxf.writeBlock(dw, DL_BlockData(b, 0, 0, 0, 0));
+                dxf.writeEndBlock(dw, b);
+            }
+        },
+        [](DL_Dxf &, DL_WriterA &) {});
+    const dxf::ImportDXF r = dxf::importa_dxf(lettore, name.string(), kName);
+    EXPECT_EQ(r.rifiuto.rfind(premessa + "il contorno sul layer P1 è una polilinea leggera "
+                                         "(LWPOLYLINE alla riga ",
+                              0),
+              0u)
+        << r.rifiuto;
+    EXPECT_EQ(lettore.cerchi_pali.size(), 2u);
+    EXPECT_EQ(lettore.in_blocco.riga, 0);
+}
+
+// Every reason a drawing gives no pile cap, in one message naming its lines.
+TEST_F(ImportDxf, EveryReasonForARefusal)
+{
+    const auto inUnit = [](const string &unit, const string &code) {
+        return "il disegno è in " + unit + " ($INSUNITS = " + code +
+               " alla riga 12), non in metri: salvarlo con unità di misura metri.";
+    };
+    struct Case {
+        const char *name;
+        string drawing;
+        string said; // after the message's premise
+    };
+    const std::vector<Case> cases = {
+        // Lines 5-6 hold "  0" and "LWPOLYLINE".
+        {"outline as LWPOLYLINE",
+         drawing("  0\nLWPOLYLINE\n  8\nP1\n 90\n2\n 10\n0\n 20\n0\n 10\n1\n 20\n1\n" + twoPiles),
+         "il contorno sul layer P1 è una polilinea leggera (LWPOLYLINE alla riga 6), che il "
+         "programma non legge: salvare il disegno nel formato AutoCAD R12 DXF."},
+        {"binary DXF", string("AutoCAD Binary DXF\r\n\x1a\0", 22) + drawing(square + twoPiles),
+         "il file è un DXF binario, che il programma non legge: salvare il disegno come DXF "
+         "ASCII nel formato AutoCAD R12."},
+        {"no pile", drawing(square + circle("ALTRO", "1", "1", "0.3")),
+         "nessun cerchio sul layer PALO (pali)."},
+        {"nothing at all", drawing(""),
+         "nessuna polilinea sul layer P1 (contorno della suola) e nessun cerchio sul layer PALO "
+         "(pali)."},
+        {"no outline", drawing(twoPiles), "nessuna polilinea sul layer P1 (contorno della suola)."},
+        {"decimal comma", drawing(square + circle("PALO", "1,5", "1", "0.3")),
+         "alla riga 58 il valore \"1,5\" non è un numero (il separatore decimale del DXF è il "
+         "punto)."},
+        {"empty file", "\n", "il file è vuoto."},
+        // In drawing(square + ...) the first entity after the outline starts at
+        // line 53, its keyword on line 54; the second keyword is on line 66.
+        {"circle without radius",
+         drawing(square + "  0\nCIRCLE\n  8\nPALO\n 10\n0.5\n 20\n1\n 30\n0.0\n" + twoPiles),
+         "il cerchio sul layer PALO alla riga 54 è incompleto: manca il raggio (codice 40)."},
+        {"circle without y",
+         drawing(square + circle("PALO", "0.5", "1", "0.3") +
+                 "  0\nCIRCLE\n  8\nPALO\n 10\n0.5\n 30\n0.0\n 40\n0.3\n"),
+         "il cerchio sul layer PALO alla riga 66 è incompleto: manca la coordinata y (codice "
+         "20)."},
+        {"circle with layer only", drawing(square + "  0\nCIRCLE\n  8\nPALO\n"),
+         "il cerchio sul layer PALO alla riga 54 è incompleto: mancano la coordinata x (codice "
+         "10), la coordinata y (codice 20) e il raggio (codice 40)."},
+        {"file ending inside a circle",
+         "  0\nSECTION\n  2\nENTITIES\n" + square + "  0\nCIRCLE\n  8\nPALO\n 10\n0.5\n",
+         "il file termina alla riga 58 senza la riga finale EOF: il disegno è incompleto o "
+         "troncato."},
+        {"no EOF", "  0\nSECTION\n  2\nENTITIES\n" + square + twoPiles + "  0\nENDSEC\n",
+         "il file termina alla riga 78 senza la riga finale EOF: il disegno è incompleto o "
+         "troncato."},
+        {"EOF not at the end", drawing(square + twoPiles) + "  0\nCIRCLE\n",
+         "il file termina alla riga 82 senza la riga finale EOF: il disegno è incompleto o "
+         "troncato."},
+        {"radius zero", drawing(square + circle("PALO", "0.5", "1", "0") + twoPiles),
+         "il cerchio sul layer PALO alla riga 54 ha raggio 0: il raggio di un palo deve essere "
+         "maggiore di zero."},
+        {"radius negative", drawing(square + twoPiles + circle("PALO", "2", "2", "-0.3")),
+         "il cerchio sul layer PALO alla riga 78 ha raggio -0.3: il raggio di un palo deve "
+         "essere maggiore di zero."},
+        // Vertices start at lines 12, 22, 32 and 42.
+        {"vertex without y",
+         drawing(polyline("P1", vertex("P1", "0", "0") + vertex("P1", "0", "2") +
+                                    vertex("P1", "2", "2") +
+                                    "  0\nVERTEX\n  8\nP1\n 10\n2\n 30\n0\n") +
+                 twoPiles),
+         "il vertice alla riga 42 del contorno sul layer P1 è incompleto: manca la coordinata y "
+         "(codice 20)."},
+        {"vertex without x and y",
+         drawing(polyline("P1", vertex("P1", "0", "0") + vertex("P1", "0", "2") +
+                                    vertex("P1", "2", "2") + "  0\nVERTEX\n  8\nP1\n") +
+                 twoPiles),
+         "il vertice alla riga 42 del contorno sul layer P1 è incompleto: mancano la coordinata "
+         "x (codice 10) e la coordinata y (codice 20)."},
+        // A vertex on another layer would come in at 0, 0.
+        {"vertex on another layer",
+         drawing(polyline("P1", vertex("P1", "0", "0") + vertex("TESTO", "0", "2") +
+                                    vertex("P1", "2", "2") + vertex("P1", "2", "0")) +
+                 twoPiles),
+         "il vertice alla riga 22 del contorno sul layer P1 sta su un altro layer: tutti i "
+         "vertici del contorno devono stare sul layer P1."},
+        {"drawing in millimetres", withUnits("4", square + twoPiles),
+         inUnit("millimetri", "4")},
+        {"drawing in centimetres", withUnits("5", square + twoPiles),
+         inUnit("centimetri", "5")},
+        {"drawing in inches", withUnits("     1", square + twoPiles),
+         inUnit("pollici", "1")},
+        {"drawing in feet", withUnits("2", square + twoPiles),
+         inUnit("piedi", "2")},
+        {"drawing in ångström", withUnits("11", square + twoPiles),
+         inUnit("ångström", "11")},
+        {"drawing in an unknown unit", withUnits("42", square + twoPiles),
+         "il disegno dichiara l'unità di misura di codice 42 ($INSUNITS alla riga 12), non i "
+         "metri: salvarlo con unità di misura metri."},
+        {"unit of a long text", withUnits(string(500, 'u'), square + twoPiles),
+         "il disegno dichiara l'unità di misura di codice \"" + string(60, 'u') +
+             "…\" ($INSUNITS alla riga 12), non i metri: salvarlo con unità di misura metri."},
+        {"too many piles", drawing(square + piles(kMostPiles + 1)),
+         "il disegno ha 201 cerchi sul layer PALO: un plinto disegnato ha al massimo 200 pali."},
+        {"too many vertices", drawing(outline(kMostVertices + 1) + twoPiles),
+         "il contorno sul layer P1 ha 10001 vertici: un plinto disegnato ne ha al massimo 10000."},
+        // The outline's POLYLINE keyword is on line 6, its vertices on 12, 22, 32, 42.
+        {"bow-tie outline",
+         drawing(onP1({{"0", "0"}, {"0", "4"}, {"4", "0"}, {"4", "4"}}) +
+                 twoPiles),
+         "il contorno sul layer P1 (POLYLINE alla riga 6) non racchiude un'area: il lato tra i "
+         "vertici alle righe 22 e 32 tocca o incrocia il lato tra i vertici alle righe 42 e 12."},
+        {"outline folding back on itself",
+         drawing(onP1({{"0", "0"}, {"0", "2"}, {"2", "2"}, {"2", "0"}, {"3", "0"}}) +
+                 twoPiles),
+         "il contorno sul layer P1 (POLYLINE alla riga 6) non racchiude un'area: il lato tra i "
+         "vertici alle righe 32 e 42 tocca o incrocia il lato tra i vertici alle righe 52 e 12."},
+        {"outline on one line",
+         drawing(onP1({{"0", "0"}, {"1", "1"}, {"2", "2"}, {"3", "3"}}) +
+                 twoPiles),
+         "il contorno sul layer P1 (POLYLINE alla riga 6) ha area nulla: i suoi vertici stanno "
+         "su una retta."},
+        {"outline of one point repeated",
+         drawing(onP1({{"1", "1"}, {"1", "1"}, {"1", "1"}}) +
+                 twoPiles),
+         "il contorno sul layer P1 (POLYLINE alla riga 6) ha area nulla: i suoi vertici stanno "
+         "su una retta."},
+        {"pile standing up",
+         drawing(square + circle("PALO", "0.5", "1", "0.3") + "210\n1\n220\n0\n230\n0\n" +
+                 twoPiles),
+         "il cerchio sul layer PALO alla riga 54 non sta nel piano della pianta (direzione di "
+         "estrusione 1, 0, 0): disegnare i pali e il contorno in pianta."},
+        {"outline standing up",
+         drawing("  0\nPOLYLINE\n  8\nP1\n 66\n1\n210\n0\n220\n-1\n230\n0\n" +
+                 vertex("P1", "0", "0") + vertex("P1", "0", "2") + vertex("P1", "2", "2") +
+                 "  0\nSEQEND\n" + twoPiles),
+         "il contorno sul layer P1 (POLYLINE alla riga 6) non sta nel piano della pianta "
+         "(direzione di estrusione 0, -1, 0): disegnare i pali e il contorno in pianta."},
+        {"outline as polyface mesh",
+         drawing("  0\nPOLYLINE\n  8\nP1\n 66\n1\n 70\n64\n 71\n4\n 72\n1\n" +
+                 vertex("P1", "0", "0") + " 70\n192\n" + vertex("P1", "0", "4") +
+                 " 70\n192\n" + vertex("P1", "4", "4") + " 70\n192\n" +
+                 vertex("P1", "4", "0") + " 70\n192\n" +
+                 "  0\nVERTEX\n  8\nP1\n 10\n0\n 20\n0\n 30\n0\n 70\n128\n 71\n1\n"
+                 " 72\n2\n 73\n3\n 74\n4\n  0\nSEQEND\n" +
+                 twoPiles),
+         "il contorno sul layer P1 (POLYLINE alla riga 6) è una mesh polyface (codice 70 = 64), "
+         "non una polilinea: disegnare il contorno come polilinea 2D."},
+        {"outline as polygon mesh",
+         drawing("  0\nPOLYLINE\n  8\nP1\n 66\n1\n 70\n16\n 71\n2\n 72\n2\n" +
+                 vertex("P1", "0", "0") + vertex("P1", "0", "4") + vertex("P1", "4", "4") +
+                 vertex("P1", "4", "0") + "  0\nSEQEND\n" + twoPiles),
+         "il contorno sul layer P1 (POLYLINE alla riga 6) è una mesh poligonale (codice 70 = "
+         "16), non una polilinea: disegnare il contorno come polilinea 2D."},
+        {"pile in a block",
+         withBlocks(block("P", circle("PALO", "0", "0", "0.3")), square + twoPiles),
+         "il cerchio sul layer PALO alla riga 22 sta nella definizione di un blocco (BLOCK alla "
+         "riga 6), che il programma non legge: esplodere il blocco \"P\" nel programma CAD e "
+         "salvare di nuovo il disegno."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(describe(import(c.drawing)), premessa + c.said) << c.name;
+}
+
+TEST_F(ImportDxf, AFileThatCannotBeRead)
+{
+    EXPECT_EQ(describe(dxf::importa_dxf(lettore, (folder / "nessuno.dxf").string(), kName)),
+              "Impossibile leggere il file DXF \"" + kName + "\".");
+    EXPECT_EQ(describe(dxf::importa_dxf(lettore, folder.string(), kName)),
+              "Impossibile leggere il file DXF \"" + kName + "\".")
+        << "a folder";
+}
+
+// Drawings the import takes: in metres or without a unit, at the limits of a
+// drawn cap, with CR LF line ends and blank lines after EOF.
+TEST_F(ImportDxf, MetresNoUnitAndTheLimits)
+{
+    string crlf = drawing(square + twoPiles) + "\n\n";
+    for (std::size_t at = crlf.find('\n'); at != string::npos; at = crlf.find('\n', at + 2))
+        crlf.replace(at, 1, "\r\n");
+    struct Case {
+        const char *name;
+        string drawing;
+        std::size_t vertices;
+        std::size_t piles;
+    };
+    const std::vector<Case> cases = {
+        {"metres", withUnits("     6", square + twoPiles), 4, 2},
+        {"no unit", withUnits("0", square + twoPiles), 4, 2},
+        {"most piles", drawing(square + piles(kMostPiles)), 4, 200},
+        {"most vertices", drawing(outline(kMostVertices) + twoPiles), 10000, 2},
+        {"CR LF and blank lines after EOF", crlf, 4, 2},
+        // Keywords are only the values of group code 0.
+        {"line on a layer named Polyline between the piles",
+         drawing(square + twoPiles + "  0\nLINE\n  8\nPolyline\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n" +
+                 circle("PALO", "2.5", "1", "0.3") + circle("PALO", "3.5", "1", "0.3")),
+         4, 4},
+        {"text reading polyline before the piles",
+         drawing("  0\nTEXT\n  8\nNOTE\n 10\n0\n 20\n0\n 40\n0.2\n  1\npolyline\n" + square +
+                 twoPiles),
+         4, 2},
+    };
+    for (const Case &c : cases) {
+        const dxf::ImportDXF r = import(c.drawing);
+        EXPECT_EQ(r.rifiuto, "") << c.name;
+        EXPECT_EQ(r.contorno.size(), c.vertices) << c.name;
+        EXPECT_EQ(r.pali.size(), c.piles) << c.name;
+    }
+}
+
+// A mirror command keeps an entity's own coordinates and writes the extrusion
+// (0, 0, -1): the pile and the outline come in where the drawing shows them.
+TEST_F(ImportDxf, MirroredEntitiesWhereTheDrawingShowsThem)
+{
+    const string mirrored = "210\n0.0\n220\n0.0\n230\n-1.0\n";
+    EXPECT_EQ(describe(import(drawing(
+                  "  0\nPOLYLINE\n  8\nP1\n 66\n1\n" + mirrored + vertex("P1", "0", "0") +
+                  vertex("P1", "0", "2") + vertex("P1", "2", "2") + vertex("P1", "2", "0") +
+                  "  0\nSEQEND\n" + circle("PALO", "-1", "1", "0.3") + mirrored +
+                  circle("PALO", "-0.5", "1", "0.3")))),
+              "[0,0; 0,2; -2,2; -2,0](1,1 0.6)(-0.5,1 0.6)");
+}
+
+// The judgement alone, over what the reader holds: the next read replaces it.
+TEST_F(ImportDxf, TheJudgementOfTheLastRead)
+{
+    ASSERT_TRUE(lettore.leggi_testo(drawing(square + twoPiles)));
+    EXPECT_EQ(describe(dxf::esito_dxf(lettore, kName)), squareAndPiles);
+    ASSERT_TRUE(lettore.leggi_testo(drawing(twoPiles)));
+    EXPECT_EQ(describe(dxf::esito_dxf(lettore, kName)),
+              premessa + "nessuna polilinea sul layer P1 (contorno della suola).");
+}
+
+} // namespace
