@@ -168,6 +168,17 @@ std::string entitaInBlocco(const TReadDXF &lettore)
            quoted(e.blocco) + " nel programma CAD e salvare di nuovo il disegno.";
 }
 
+std::string bloccoInserito(const TReadDXF &lettore)
+{
+    const TReadDXF::Inserimento &i = lettore.inserimento;
+    if (i.riga == 0)
+        return {};
+    return "il blocco " + quoted(i.blocco) + " è inserito sul layer " + i.layer +
+           " (INSERT alla riga " + to_string(i.riga) +
+           "), ma il programma non legge i blocchi: esplodere il blocco " + quoted(i.blocco) +
+           " nel programma CAD e salvare di nuovo il disegno.";
+}
+
 // What in the entities read would put a wrong cap into the grids.
 std::string entitaNonValide(const TReadDXF &lettore, const TPoligonoSingolo *contorno)
 {
@@ -238,6 +249,8 @@ std::string motivoRifiuto(const TReadDXF &lettore, const TPoligonoSingolo *conto
     }
     if (const std::string blocco = entitaInBlocco(lettore); !blocco.empty())
         return premessa + blocco;
+    if (const std::string inserito = bloccoInserito(lettore); !inserito.empty())
+        return premessa + inserito;
     if (!contorno && lettore.riga_lwpolilinea > 0)
         return premessa + "il contorno sul layer P1 è una polilinea leggera (LWPOLYLINE alla "
                           "riga " +

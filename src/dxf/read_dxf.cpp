@@ -97,6 +97,7 @@ void TReadDXF::inizia_lettura()
     riga_insunits = 0;
     riga_lwpolilinea = 0;
     in_blocco = {};
+    inserimento = {};
     riga_corrente = 0;
     in_polilinea = false;
     entita = Entita::nessuna;
@@ -251,6 +252,8 @@ void TReadDXF::inizia_entita(std::string_view tipo)
             entita = Entita::cerchio;
     } else if (uguale(tipo, "LWPOLYLINE")) {
         entita = Entita::lwpolilinea;
+    } else if (uguale(tipo, "INSERT")) {
+        entita = Entita::inserimento;
     } else if (uguale(tipo, "BLOCK")) {
         apri_blocco(true);
         entita = Entita::blocco; // its name is its group code 2
@@ -287,6 +290,11 @@ bool TReadDXF::chiudi_entita()
         // An outline the import cannot read.
         if (!dentro_blocco && sul_layer(layer_contorno) && riga_lwpolilinea == 0)
             riga_lwpolilinea = riga_entita;
+        return true;
+    case Entita::inserimento:
+        if ((sul_layer(layer_pali) || sul_layer(layer_contorno)) && inserimento.riga == 0)
+            inserimento = {riga_entita, std::string(valori[c2].testo.substr(0, kTestoMassimo)),
+                           std::string(valori[c8].testo)};
         return true;
     case Entita::nessuna:
         return true;

@@ -114,9 +114,19 @@ public:
     };
     EntitaInBlocco in_blocco; // the first in the file
 
+    // A block inserted on the piles' or the outline's layer: in CAD its
+    // entities on layer 0 take that layer, so it draws piles or an outline
+    // where the reader, which inserts no block, sees nothing.
+    struct Inserimento {
+        int riga = 0;       // line of its INSERT keyword; 0: there is none
+        std::string blocco; // group code 2, trimmed, kept short
+        std::string layer;  // as written
+    };
+    Inserimento inserimento; // the first in the file
+
 private:
     // The entity whose group codes are being read.
-    enum class Entita { nessuna, blocco, polilinea, vertice, cerchio, lwpolilinea };
+    enum class Entita { nessuna, blocco, polilinea, vertice, cerchio, lwpolilinea, inserimento };
     // The group codes an entity is judged by.
     enum Codice { c2, c8, c10, c20, c30, c40, c70, c210, c220, c230, numero_codici };
     // The last value of one of them in the entity being read: a view into the

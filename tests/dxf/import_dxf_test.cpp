@@ -42,9 +42,10 @@ string circle(const string &layer, const string &x, const string &y, const strin
            "\n";
 }
 
-string insert(const string &block, const string &x, const string &y)
+string insert(const string &block, const string &x, const string &y, const string &layer = "0")
 {
-    return "  0\nINSERT\n  8\n0\n  2\n" + block + "\n 10\n" + x + "\n 20\n" + y + "\n 30\n0.0\n";
+    return "  0\nINSERT\n  8\n" + layer + "\n  2\n" + block + "\n 10\n" + x + "\n 20\n" + y +
+           "\n 30\n0.0\n";
 }
 
 // An outline of vertices on "P1", given as x, y texts.
@@ -297,6 +298,21 @@ TEST_F(ImportDxf, BlocksAreNotInserted)
                         block("QUOTE", otherLayers),
                     square + insert("QUOTE", "0", "0") + twoPiles),
          squareAndPiles},
+        // A block's entities on layer 0 take the layer of the insert in CAD:
+        // these are piles, which the drawing places where the reader cannot.
+        {"piles as a block of a circle on layer 0 inserted on PALO",
+         withBlocks(block("P60", circle("0", "0", "0", "0.3")),
+                    square + twoPiles + insert("P60", "1", "0.5", "PALO")),
+         premessa + "il blocco \"P60\" è inserito sul layer PALO (INSERT alla riga 116), "
+                    "ma il programma non legge i blocchi: esplodere il blocco \"P60\"" +
+             explode},
+        {"an outline as a block inserted on p1",
+         withBlocks(block("S", polyline("0", vertex("0", "0", "0") + vertex("0", "0", "2") +
+                                                 vertex("0", "2", "2"))),
+                    twoPiles + insert("S", "0", "0", "p1")),
+         premessa + "il blocco \"S\" è inserito sul layer p1 (INSERT alla riga 94), ma il "
+                    "programma non legge i blocchi: esplodere il blocco \"S\"" +
+             explode},
         {"a block's name is quoted short",
          withBlocks(block(string(100, 'b'), circle("PALO", "0", "0", "0.3")), square + twoPiles),
          premessa + "il cerchio sul layer PALO alla riga 22 sta nella definizione di un blocco "
