@@ -7,7 +7,6 @@
 #include "dxf/dxf_drawings.h"
 #include "dxf/dxf_writer.h"
 #include "dxf/import_dxf.h"
-#include "platform/core/errors.h"
 #include "platform/core/numbers.h"
 #include "platform/whole_file.h"
 
