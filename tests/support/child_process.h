@@ -253,11 +253,14 @@ inline bool inChild()
     _exit(code);
 }
 
+// What a write past the file size limit does.
+enum class PastLimit { WriteFails, ProcessKilled };
+
 // In a child: no file grows past `bytes` from here on; a write past it fails
-// (SIGXFSZ ignored) instead of ending the process.
-inline bool limitFileSize(rlim_t bytes)
+// (SIGXFSZ ignored), or the system ends the process with SIGXFSZ.
+inline bool limitFileSize(rlim_t bytes, PastLimit past = PastLimit::WriteFails)
 {
-    std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGXFSZ, past == PastLimit::WriteFails ? SIG_IGN : SIG_DFL);
     const rlimit cap{bytes, bytes};
     return setrlimit(RLIMIT_FSIZE, &cap) == 0;
 }
