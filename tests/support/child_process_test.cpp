@@ -45,8 +45,10 @@ TEST(ChildProcess, PassesEnvironmentAndKeepsOutput)
 {
     Options o = shell("echo \"$VARNOK_PROVA\"; echo errore >&2");
     o.environment = {"VARNOK_PROVA=valore"};
-    o.output = testing::TempDir() + "child_process_output.txt";
+    // Of this process alone: copies of this test may run at once.
+    o.output = testing::TempDir() + "child_process_output_" + std::to_string(getpid()) + ".txt";
     const Result r = child_process::run(o);
+    std::remove(o.output.c_str());
     EXPECT_TRUE(r.exited(0)) << r;
     EXPECT_EQ(r.output, "valore\nerrore\n");
 }
