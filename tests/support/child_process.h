@@ -246,7 +246,9 @@ inline bool inChild()
 [[noreturn]] inline void finish(int code)
 {
     std::fflush(nullptr);
-    if (const char *told = std::getenv(kFinishVariable)) {
+    // Only the test's own child tells: a program it started inherits the
+    // variable too.
+    if (const char *told = std::getenv(kFinishVariable); told && inChild()) {
         const char done = 'f';
         [[maybe_unused]] const ssize_t n = write(std::atoi(told), &done, 1);
     }
