@@ -122,7 +122,7 @@ QMap<QString, double> child(const QStringList &arguments)
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(QCoreApplication::applicationFilePath(), arguments);
-    process.waitForFinished(-1);
+    const bool ended = bench::endedWithin(process, 30);
     QMap<QString, double> values;
     const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
     for (const QString &line : out.split('\n', Qt::SkipEmptyParts)) {
@@ -132,7 +132,7 @@ QMap<QString, double> child(const QStringList &arguments)
         else
             std::printf("  [%s] %s\n", qPrintable(arguments.front()), qPrintable(line));
     }
-    values["exit"] = process.exitCode();
+    values["exit"] = ended ? process.exitCode() : -1;
     return values;
 }
 

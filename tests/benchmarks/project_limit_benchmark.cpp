@@ -160,8 +160,7 @@ bool openInChild(const QString &name)
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedChannels);
     child.start(QCoreApplication::applicationFilePath(), {"open", name});
-    child.waitForFinished(-1);
-    return child.exitCode() == 0;
+    return bench::endedWithin(child, 30) && child.exitCode() == 0;
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 // "report_run_benchmark peak [zoom]" instead measures the peak memory of one
 // "CALCOLA" with 8 reported rows of a 2-pile cap at zoom 8 (16 pages of
 // 6352 x 8984) or the zoom given, on all the machine's threads and on one,
-// each in a process of its own.
+// each in a process of its own (this program started again).
 #include "main/program.h"
 #include "main/unit1.h"
 #include "main/unit10.h"
@@ -13,6 +13,7 @@
 #include "platform/guard.h"
 #include "../support/benchmark_app.h"
 #include "../support/benchmark_forms.h"
+#include "../support/child_process.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,15 +24,21 @@
 #include <cstdlib>
 #include <cstring>
 #include <sched.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
-// One run at `zoom` in this process; prints its pages, time and peak memory.
-int peakRun(int argc, char **argv, const QString &zoom)
+// One run at `zoom` in this process, on one CPU when `one`; prints its pages,
+// time and peak memory.
+int peakRun(int argc, char **argv, const QString &zoom, bool one)
 {
+    if (one) {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        CPU_SET(sched_getcpu(), &set);
+        sched_setaffinity(0, sizeof set, &set);
+    }
     platform::Application app(argc, argv);
     platform::setFormatSettings('.', ',');
     constexpr int rows = 8;
@@ -63,28 +70,21 @@ int peakRun(int argc, char **argv, const QString &zoom)
     return pages == 2 * rows ? 0 : 1;
 }
 
-// peakRun on all threads, then on one CPU, one process after the other.
+// peakRun on all threads, then on one CPU, each in a fresh process of this
+// program ("peak-run <zoom> all|one"), one after the other.
 int peakBoth(int argc, char **argv)
 {
-    const QString zoom = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("8");
-    for (const bool one : {false, true}) {
-        std::fflush(stdout);
-        const pid_t child = fork();
-        if (child == 0) {
-            if (one) {
-                cpu_set_t set;
-                CPU_ZERO(&set);
-                CPU_SET(sched_getcpu(), &set);
-                sched_setaffinity(0, sizeof set, &set);
-            }
-            const int code = peakRun(argc, argv, zoom);
-            std::fflush(stdout);
-            _exit(code);
-        }
-        int status = 0;
-        if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-            WEXITSTATUS(status) != 0)
+    const std::string zoom = argc > 2 ? argv[2] : "8";
+    for (const char *cpus : {"all", "one"}) {
+        child_process::Options o;
+        o.arguments = {"peak-run", zoom, cpus};
+        o.limit = std::chrono::minutes(30);
+        const child_process::Result r = child_process::run(o);
+        if (!r.exited(0)) {
+            std::fprintf(stderr, "the run on %s CPUs failed: %s\n", cpus,
+                         testing::PrintToString(r).c_str());
             return 1;
+        }
     }
     return 0;
 }
@@ -100,6 +100,8 @@ int main(int argc, char **argv)
     }
     if (argc > 1 && std::strcmp(argv[1], "peak") == 0)
         return peakBoth(argc, argv);
+    if (argc > 3 && std::strcmp(argv[1], "peak-run") == 0)
+        return peakRun(argc, argv, QString::fromLocal8Bit(argv[2]), std::strcmp(argv[3], "one") == 0);
     platform::Application app(argc, argv);
     platform::setFormatSettings('.', ',');
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;

@@ -12,6 +12,7 @@
 #include "main/unit7.h"
 #include "platform/core/numbers.h"
 #include "support/program_test.h"
+#include "support/child_process.h"
 #include "support/print_qstring.h"
 #include "support/scripted_ui.h"
 
@@ -537,24 +538,30 @@ TEST_F(DxfExchange, ExportThatCannotWriteSaysWhy)
 // limit kills the process): the drawing saved before is still whole.
 TEST_F(DxfExchange, ExportKilledMidWriteLeavesTheOldFileWhole)
 {
+    // The parent's drawing, over which its child (the test run again)
+    // exports; and what the child tells just before it does.
+    constexpr const char *kDrawingVariable = "VARNOK_DXF_FILE";
+    constexpr const char *kExporting = "esportazione sotto il limite";
     runFixtureCap();
     exportPileCap(file("plinto.dxf"));
     const QByteArray old = contents(file("plinto.dxf"));
     ASSERT_GT(old.size(), 8000);
 
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const rlimit limit{4000, 4000};
-        setrlimit(RLIMIT_FSIZE, &limit);
+    if (child_process::inChild()) {
+        std::puts(kExporting);
+        std::fflush(stdout);
+        if (!child_process::limitFileSize(4000, child_process::PastLimit::ProcessKilled))
+            child_process::finish(1);
         state.pali.x[1] = 99; // a different drawing, should it ever land
-        exportPileCap(file("plinto.dxf"));
-        _exit(0); // not reached: the limit ends the process while it writes
+        exportPileCap(QString::fromLocal8Bit(qgetenv(kDrawingVariable)));
+        child_process::finish(0); // not reached: the limit ends the process while it writes
     }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the export was not stopped";
-    EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+    child_process::Options o;
+    o.environment = {kDrawingVariable + ("=" + file("plinto.dxf").toStdString())};
+    const child_process::Result r = child_process::runThisTest(o);
+    ASSERT_EQ(r.how, child_process::Result::How::Signalled) << "the export was not stopped: " << r;
+    EXPECT_EQ(r.code, SIGXFSZ) << r;
+    EXPECT_NE(r.output.find(kExporting), std::string::npos) << "stopped before the export: " << r;
     EXPECT_EQ(contents(file("plinto.dxf")), old);
 }
 

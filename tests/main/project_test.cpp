@@ -15,6 +15,7 @@
 #include "main/unit9.h"
 #include "platform/control_records.h"
 #include "platform/core/component_stream.h"
+#include "support/child_process.h"
 #include "support/print_qstring.h"
 #include "support/scripted_ui.h"
 
@@ -27,7 +28,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -892,10 +892,23 @@ TEST_F(Projects, FailedShallowSaveDoesNotNameTheProject)
     EXPECT_EQ(f.StatusBar1->panelText(0), "");
 }
 
+// The parent's project, over which its child (the test run again) saves.
+constexpr const char *kProjectVariable = "VARNOK_PROJECT_FILE";
+
+// Runs the running test again in a child that saves over `name`.
+child_process::Result saveInChild(const QString &name)
+{
+    child_process::Options o;
+    o.environment = {kProjectVariable + ("=" + name.toStdString())};
+    return child_process::runThisTest(o);
+}
+
 // The save is stopped by the system in the middle of writing (a file size
 // limit kills the process): the project saved before is still whole.
 TEST_F(Projects, SaveKilledMidWriteLeavesTheOldFileWhole)
 {
+    // Told by the child just before it saves.
+    constexpr const char *kSaving = "salvataggio sotto il limite";
     Session session;
     shallowProject(session, 40);
     TForm1 &f = *session.windows().Form1;
@@ -904,19 +917,19 @@ TEST_F(Projects, SaveKilledMidWriteLeavesTheOldFileWhole)
     ASSERT_GT(old.size(), 4000);
     f.StringGrid6->setCell(2, 1, "cambiato");
 
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const rlimit limit{2000, 2000};
-        setrlimit(RLIMIT_FSIZE, &limit);
+    if (child_process::inChild()) {
+        std::puts(kSaving);
+        std::fflush(stdout);
+        if (!child_process::limitFileSize(2000, child_process::PastLimit::ProcessKilled))
+            child_process::finish(1);
         ui.answers.push_back(platform::ModalResult::Yes);
-        save(f, false, file("lavoro.pls"));
-        _exit(0); // not reached: the limit ends the process while it writes
+        save(f, false, QString::fromLocal8Bit(qgetenv(kProjectVariable)));
+        child_process::finish(0); // not reached: the limit ends the process while it writes
     }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the save was not stopped";
-    EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+    const child_process::Result r = saveInChild(file("lavoro.pls"));
+    ASSERT_EQ(r.how, child_process::Result::How::Signalled) << "the save was not stopped: " << r;
+    EXPECT_EQ(r.code, SIGXFSZ) << r;
+    EXPECT_NE(r.output.find(kSaving), std::string::npos) << "stopped before the save: " << r;
     EXPECT_EQ(contents(file("lavoro.pls")), old);
 }
 
@@ -935,27 +948,23 @@ TEST_F(Projects, SaveFailingAtTheLastFlushKeepsTheOldFileAndTheWindow)
     f.StringGrid6->setCell(2, 1, "cambiato");
     f.show();
 
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlim_t size = rlim_t(old.size() / 2);
-        const rlimit limit{size, size};
-        setrlimit(RLIMIT_FSIZE, &limit);
+    if (child_process::inChild()) {
+        if (!child_process::limitFileSize(rlim_t(old.size() / 2)))
+            child_process::finish(4);
         ui.clear();
         ui.answers = {platform::ModalResult::Yes, platform::ModalResult::Yes}; // save, overwrite
-        ui.fileNames.push_back(file("lavoro.pls"));
+        ui.fileNames.push_back(QString::fromLocal8Bit(qgetenv(kProjectVariable)));
         const bool closed = f.close();
         const QStringList shown = ui.texts("message");
         const bool told = shown.size() == 1 &&
                           shown[0].startsWith("Errore durante il salvataggio: ");
-        _exit((closed ? 1 : 0) | (told ? 0 : 2));
+        child_process::finish((closed ? 1 : 0) | (told ? 0 : 2));
     }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status)) << "the save was stopped by a signal";
-    EXPECT_EQ(WEXITSTATUS(status) & 1, 0) << "the window closed after a failed save";
-    EXPECT_EQ(WEXITSTATUS(status) & 2, 0) << "no \"Errore durante il salvataggio: \" message";
+    const child_process::Result r = saveInChild(file("lavoro.pls"));
+    ASSERT_EQ(r.how, child_process::Result::How::Exited) << r;
+    EXPECT_EQ(r.code & 1, 0) << "the window closed after a failed save";
+    EXPECT_EQ(r.code & 2, 0) << "no \"Errore durante il salvataggio: \" message";
+    EXPECT_EQ(r.code & 4, 0) << "no file size limit could be set";
     EXPECT_EQ(contents(file("lavoro.pls")), old);
 }
 

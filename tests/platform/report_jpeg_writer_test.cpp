@@ -6,7 +6,7 @@
 #include "platform/report.h"
 #include "platform/report_page_buffer.h"
 #include "support/print_qstring.h"
-#include "support/small_disk.h"
+#include "support/child_process.h"
 
 #include <QDir>
 #include <QFile>
@@ -407,24 +407,35 @@ TEST_P(EachExporter, EndsWithEveryPageWhenNoThreadCanBeStarted)
 // left under the page's name, and the reason is the system's.
 TEST_P(EachExporter, PageThatDoesNotFitLeavesNoFileAndSaysWhy)
 {
+    // The parent's name and limit, for its child (this test run again).
+    constexpr const char *kNameVariable = "VARNOK_JPEG_NAME";
+    constexpr const char *kLimitVariable = "VARNOK_JPEG_LIMIT";
     Report report;
     prepare(report, kThreePages, "SLU 1");
+    const auto written = [](const QString &name) {
+        return QStringLiteral("Impossibile scrivere la pagina 1 in %1: ").arg(name);
+    };
+    const QString system = QString::fromLocal8Bit(std::strerror(EFBIG));
+    if (child_process::inChild()) {
+        const QString name = QString::fromLocal8Bit(qgetenv(kNameVariable));
+        if (!child_process::limitFileSize(qgetenv(kLimitVariable).toULongLong()))
+            child_process::finish(3);
+        const QString reason = exportTo(report, name);
+        // The child tells through its exit code: 0 the system's reason.
+        child_process::finish(reason == written(name) + system ? 0
+                              : reason.startsWith(written(name)) ? 2
+                                                                 : 1);
+    }
     for (const rlim_t limit : {rlim_t(0), rlim_t(4096)}) {
         SCOPED_TRACE(limit);
         const QString folder = QStringLiteral("piena%1").arg(limit);
         ASSERT_TRUE(QDir(dir.path()).mkdir(folder));
-        const QString name = path(folder + "/riga.jpg");
-        const QString written = QStringLiteral("Impossibile scrivere la pagina 1 in %1: ").arg(name);
-        const QString system = QString::fromLocal8Bit(std::strerror(EFBIG));
-        const int code = inChild([&] {
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit cap{limit, limit};
-            setrlimit(RLIMIT_FSIZE, &cap);
-            const QString reason = exportTo(report, name);
-            // The child tells through its exit code: 0 the system's reason.
-            return reason == written + system ? 0 : reason.startsWith(written) ? 2 : 1;
-        });
-        EXPECT_EQ(code, 0) << "1: written in full or another failure; 2: not the system's reason";
+        child_process::Options o;
+        o.environment = {kNameVariable + ("=" + path(folder + "/riga.jpg").toStdString()),
+                         kLimitVariable + ("=" + std::to_string(limit))};
+        const child_process::Result r = child_process::runThisTest(o);
+        EXPECT_TRUE(r.exited(0)) << r << "\n1: written in full or another failure; "
+                                         "2: not the system's reason; 3: no limit could be set";
         EXPECT_EQ(files(folder), QStringList());
     }
 }
@@ -434,45 +445,55 @@ TEST_P(EachExporter, PageThatDoesNotFitLeavesNoFileAndSaysWhy)
 // and the reason is the system's.
 TEST_P(EachExporter, FullDiskLeavesOnlyWholePagesAndSaysWhy)
 {
+    // The parent's folder, on which its child (this test run again) has a
+    // small disk of its own.
+    constexpr const char *kDiskVariable = "VARNOK_JPEG_DISK";
     Report report;
     prepare(report, kThreePages, "SLU 1");
     ASSERT_TRUE(report.exportJpeg(path("solo.jpg")));
     const QByteArray first = bytes("solo.jpg");
     const qint64 second = QFileInfo(path("solo_2.jpg")).size();
     ASSERT_GT(second, 8192) << "page 2 must take more than one block of the disk";
+    if (child_process::inChild()) {
+        const QString folder = QString::fromLocal8Bit(qgetenv(kDiskVariable));
+        const QString name = folder + "/riga.jpg";
+        child_process::finish([&] {
+            // Room for page 1 and all but the last block of page 2.
+            struct statvfs disk {};
+            if (statvfs(QFile::encodeName(folder).constData(), &disk) != 0)
+                return 9;
+            const qint64 block = qint64(disk.f_frsize);
+            const auto blocks = [block](qint64 size) { return (size + block - 1) / block * block; };
+            const qint64 room = blocks(first.size()) + blocks(second) - block;
+            QFile filler(folder + "/altro");
+            if (!filler.open(QIODevice::WriteOnly) ||
+                !filler.write(QByteArray(qsizetype(qint64(disk.f_bavail) * block - room), 'f')) ||
+                !filler.flush())
+                return 9;
+            const QString reason = exportTo(report, name);
+            int faults = 0;
+            if (reason != QStringLiteral("Impossibile scrivere la pagina 2 in %1: %2")
+                              .arg(folder + "/riga_2.jpg",
+                                   QString::fromLocal8Bit(std::strerror(ENOSPC))))
+                faults |= 1;
+            if (QDir(folder).entryList(QDir::Files, QDir::Name) != QStringList({"altro", "riga.jpg"}))
+                faults |= 2;
+            QFile page(name);
+            if (!page.open(QIODevice::ReadOnly) || page.readAll() != first)
+                faults |= 4;
+            return faults;
+        }());
+    }
     ASSERT_TRUE(QDir(dir.path()).mkdir("disco"));
-    const QString folder = path("disco"), name = path("disco/riga.jpg");
-    QThreadPool::globalInstance()->waitForDone(); // no pool thread is missing in the child
-    const int code = small_disk::run(folder, 4 << 20, [&] {
-        // Room for page 1 and all but the last block of page 2.
-        struct statvfs disk {};
-        if (statvfs(QFile::encodeName(folder).constData(), &disk) != 0)
-            return 9;
-        const qint64 block = qint64(disk.f_frsize);
-        const auto blocks = [block](qint64 size) { return (size + block - 1) / block * block; };
-        const qint64 room = blocks(first.size()) + blocks(second) - block;
-        QFile filler(folder + "/altro");
-        if (!filler.open(QIODevice::WriteOnly) ||
-            !filler.write(QByteArray(qsizetype(qint64(disk.f_bavail) * block - room), 'f')) ||
-            !filler.flush())
-            return 9;
-        const QString reason = exportTo(report, name);
-        int faults = 0;
-        if (reason != QStringLiteral("Impossibile scrivere la pagina 2 in %1: %2")
-                          .arg(path("disco/riga_2.jpg"),
-                               QString::fromLocal8Bit(std::strerror(ENOSPC))))
-            faults |= 1;
-        if (QDir(folder).entryList(QDir::Files, QDir::Name) != QStringList({"altro", "riga.jpg"}))
-            faults |= 2;
-        QFile page(name);
-        if (!page.open(QIODevice::ReadOnly) || page.readAll() != first)
-            faults |= 4;
-        return faults;
-    });
-    if (code == small_disk::kNoDisk)
+    child_process::Options o;
+    o.disk = path("disco").toStdString();
+    o.diskBytes = 4 << 20;
+    o.environment = {kDiskVariable + ("=" + o.disk)};
+    const child_process::Result r = child_process::runThisTest(o);
+    if (r.notSetUp())
         GTEST_SKIP() << "no small disk can be made here";
-    EXPECT_EQ(code, 0) << "1: not page 2 with the system's reason; 2: other files left; "
-                          "4: page 1 not whole; 9: the disk could not be filled";
+    EXPECT_TRUE(r.exited(0)) << r << "\n1: not page 2 with the system's reason; 2: other files left; "
+                                     "4: page 1 not whole; 9: the disk could not be filled";
 }
 
 // Only an earlier report's files go: a name past the report's last page

@@ -3,7 +3,7 @@
 // old file as it was and say why.
 #include "platform/whole_file.h"
 #include "support/print_qstring.h"
-#include "support/small_disk.h"
+#include "support/child_process.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +20,6 @@
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -31,25 +30,30 @@ QByteArray contents(const QString &file)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Writes `bytes` over `name` in a child process that may write no file past
-// `limit` bytes, with SIGXFSZ ignored so that the write fails instead of
-// killing. The child's exit code: 0 when writeWholeFile reported the system's
-// reason ("File too large"), 2 when it reported another, 1 when it claimed
-// success.
-int writeUnderLimit(const QString &name, const std::string &bytes, rlim_t limit)
+// The names by which the parent tells its child what to write.
+constexpr const char *kFileVariable = "VARNOK_WHOLE_FILE";
+constexpr const char *kSizeVariable = "VARNOK_WHOLE_FILE_SIZE";
+
+// Writes `size` bytes over `name` in a child process (this test run again)
+// that may write no file past `limit` bytes, with SIGXFSZ ignored so that the
+// write fails instead of killing. The child's exit code: 0 when
+// writeWholeFile reported the system's reason ("File too large"), 2 when it
+// reported another, 1 when it claimed success.
+child_process::Result writeUnderLimit(const QString &name, std::size_t size, rlim_t limit)
 {
-    const pid_t child = fork();
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit cap{limit, limit};
-        setrlimit(RLIMIT_FSIZE, &cap);
-        const QString why = platform::writeWholeFile(name, bytes);
-        _exit(why.isEmpty() ? 1 : why == QString::fromLocal8Bit(std::strerror(EFBIG)) ? 0 : 2);
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
+    child_process::Options o;
+    o.fileSize = limit;
+    o.environment = {kFileVariable + ("=" + name.toStdString()),
+                     kSizeVariable + ("=" + std::to_string(size))};
+    return child_process::runThisTest(o);
+}
+
+// The child's part of writeUnderLimit.
+[[noreturn]] void writeInChild()
+{
+    const QString why = platform::writeWholeFile(QString::fromLocal8Bit(qgetenv(kFileVariable)),
+                                                 std::string(qgetenv(kSizeVariable).toULongLong(), 'n'));
+    child_process::finish(why.isEmpty() ? 1 : why == QString::fromLocal8Bit(std::strerror(EFBIG)) ? 0 : 2);
 }
 
 TEST(WholeFile, WritesAndReplaces)
@@ -67,6 +71,8 @@ TEST(WholeFile, WritesAndReplaces)
 // system's even when the disk took part of a write.
 TEST(WholeFile, WriteCutShortKeepsTheOldFileAndSaysWhy)
 {
+    if (child_process::inChild())
+        writeInChild();
     QTemporaryDir folder;
     const QString name = folder.filePath("progetto.pls");
     const QByteArray old(300, 'v');
@@ -83,8 +89,9 @@ TEST(WholeFile, WriteCutShortKeepsTheOldFileAndSaysWhy)
     for (const Case c : {Case{6000, 2000}, Case{1000000, 2000}, Case{1000000, 100000},
                          Case{6000, 0}}) {
         SCOPED_TRACE(testing::Message() << c.size << " bytes, limit " << c.limit);
-        EXPECT_EQ(writeUnderLimit(name, std::string(c.size, 'n'), c.limit), 0)
-            << "1: the failed write was reported as done; 2: not the system's reason";
+        const child_process::Result r = writeUnderLimit(name, c.size, c.limit);
+        EXPECT_TRUE(r.exited(0))
+            << r << "\n1: the failed write was reported as done; 2: not the system's reason";
         EXPECT_EQ(contents(name), old);
         // No half-written temporary file is left beside it.
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"progetto.pls"});
@@ -95,24 +102,32 @@ TEST(WholeFile, WriteCutShortKeepsTheOldFileAndSaysWhy)
 // temporary file is left to fill it further, and the reason is the system's.
 TEST(WholeFile, FullDiskKeepsTheOldFileAndSaysSo)
 {
-    QTemporaryDir folder;
-    const int code = small_disk::run(folder.path(), 1 << 20, [&] {
+    constexpr const char *kDiskVariable = "VARNOK_WHOLE_FILE_DISK";
+    if (child_process::inChild()) {
+        // On the small disk mounted over the parent's folder.
+        const QDir folder(QString::fromLocal8Bit(qgetenv(kDiskVariable)));
         const QString name = folder.filePath("progetto.pls");
         if (!platform::writeWholeFile(name, std::string(300000, 'v')).isEmpty())
-            return 3;
+            child_process::finish(3);
         const QString why = platform::writeWholeFile(name, std::string(3 << 20, 'n'));
         if (why != QString::fromLocal8Bit(std::strerror(ENOSPC)))
-            return 1;
+            child_process::finish(1);
         if (contents(name) != QByteArray(300000, 'v') ||
-            QDir(folder.path()).entryList(QDir::Files) != QStringList{"progetto.pls"})
-            return 2;
+            folder.entryList(QDir::Files) != QStringList{"progetto.pls"})
+            child_process::finish(2);
         // What fits is written as before.
-        return platform::writeWholeFile(name, std::string(500000, 'n')).isEmpty() ? 0 : 4;
-    });
-    if (code == small_disk::kNoDisk)
+        child_process::finish(platform::writeWholeFile(name, std::string(500000, 'n')).isEmpty() ? 0 : 4);
+    }
+    QTemporaryDir folder;
+    child_process::Options o;
+    o.disk = folder.path().toStdString();
+    o.diskBytes = 1 << 20;
+    o.environment = {kDiskVariable + ("=" + o.disk)};
+    const child_process::Result r = child_process::runThisTest(o);
+    if (r.notSetUp())
         GTEST_SKIP() << "no small disk can be made here";
-    EXPECT_EQ(code, 0) << "1: not the system's reason; 2: the old file or a temporary one; "
-                          "3, 4: a file that fits was not written";
+    EXPECT_TRUE(r.exited(0)) << r << "\n1: not the system's reason; 2: the old file or a temporary one; "
+                                   "3, 4: a file that fits was not written";
 }
 
 // A device or a pipe is written as it is, never replaced by a file renamed

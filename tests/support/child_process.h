@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <grp.h>
 #include <optional>
 #include <sched.h>
@@ -39,6 +40,8 @@ namespace child_process {
 
 // Names the test that a child runs; set only in children.
 inline constexpr const char *kChildVariable = "VARNOK_TEST_CHILD";
+// The descriptor on which a child of `runThisTest` tells that it finished.
+inline constexpr const char *kFinishVariable = "VARNOK_TEST_CHILD_FINISH";
 
 // The exit code of a child that could not be set up as asked (no namespace
 // for its disk, a limit or a user refused): the test is skipped then.
@@ -61,7 +64,9 @@ struct Options {
 };
 
 struct Result {
-    enum class How { Exited, Signalled, TimedOut, NotStarted } how = How::NotStarted;
+    // Unfinished: a child of `runThisTest` that exited without reaching
+    // `finish` (a filter that found no test, an assertion that failed first).
+    enum class How { Exited, Signalled, TimedOut, NotStarted, Unfinished } how = How::NotStarted;
     int code = -1; // the exit code, or the signal
     std::string output; // what the child wrote, when Options::output named a file
 
@@ -83,6 +88,9 @@ inline std::ostream &operator<<(std::ostream &os, const Result &r)
         break;
     case Result::How::NotStarted:
         os << "not started";
+        break;
+    case Result::How::Unfinished:
+        os << "exited with " << r.code << " before the test reached finish()";
         break;
     }
     if (!r.output.empty())
@@ -113,9 +121,20 @@ inline Result run(const Options &options)
     for (std::string &a : argumentTexts)
         argv.push_back(a.data());
     argv.push_back(nullptr);
+    // A name given in `options.environment` replaces the parent's value: the
+    // first of two entries is the one the child's getenv finds.
+    const auto given = [&options](const char *entry) {
+        const char *equals = std::strchr(entry, '=');
+        const std::size_t length = equals ? std::size_t(equals - entry) : std::strlen(entry);
+        for (const std::string &e : options.environment)
+            if (e.size() > length && e[length] == '=' && e.compare(0, length, entry, length) == 0)
+                return true;
+        return false;
+    };
     std::vector<std::string> environmentTexts;
     for (char **e = environ; *e; ++e)
-        environmentTexts.emplace_back(*e);
+        if (!given(*e))
+            environmentTexts.emplace_back(*e);
     environmentTexts.insert(environmentTexts.end(), options.environment.begin(),
                             options.environment.end());
     std::vector<char *> envp;
@@ -136,6 +155,10 @@ inline Result run(const Options &options)
     const pid_t child = fork();
     if (child == 0) {
         setpgid(0, 0); // its own group, so that a timeout kills all it started
+        // A signal the forking thread had blocked stays blocked across exec.
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
         if (outputFile >= 0) {
             dup2(outputFile, STDOUT_FILENO);
             dup2(outputFile, STDERR_FILENO);
@@ -219,22 +242,69 @@ inline bool inChild()
 }
 
 // Ends the child with `code`, without running the rest of the test or any
-// destructor (the parent's files are the parent's to clean).
+// destructor (its temporary files go with the folder `runThisTest` gave it).
 [[noreturn]] inline void finish(int code)
 {
     std::fflush(nullptr);
+    // Only the test's own child tells: a program it started inherits the
+    // variable too.
+    if (const char *told = std::getenv(kFinishVariable); told && inChild()) {
+        const char done = 'f';
+        [[maybe_unused]] const ssize_t n = write(std::atoi(told), &done, 1);
+    }
     _exit(code);
+}
+
+// What a write past the file size limit does.
+enum class PastLimit { WriteFails, ProcessKilled };
+
+// In a child: no file grows past `bytes` from here on; a write past it fails
+// (SIGXFSZ ignored), or the system ends the process with SIGXFSZ.
+inline bool limitFileSize(rlim_t bytes, PastLimit past = PastLimit::WriteFails)
+{
+    std::signal(SIGXFSZ, past == PastLimit::WriteFails ? SIG_IGN : SIG_DFL);
+    const rlimit cap{bytes, bytes};
+    return setrlimit(RLIMIT_FSIZE, &cap) == 0;
 }
 
 // Runs the running test again in a child set up by `options`; the child's
 // `inChild()` is true. The values in `options.environment` reach the child.
+// The child's temporary files (its fixture's folder, say) go in a folder that
+// is removed after it, as its own destructors never run; its output is kept
+// in the result unless `options.output` names a file of the caller's.
 inline Result runThisTest(Options options)
 {
+    const char *base = std::getenv("TMPDIR");
+    std::string scratch = std::string(base && *base ? base : "/tmp") + "/varnok-child-XXXXXX";
+    if (!mkdtemp(scratch.data()))
+        return {};
+    chmod(scratch.c_str(), 01777); // open to a user the child may become, as /tmp is
+    // Not closed on exec: the child's `finish` writes on it.
+    int told[2];
+    if (pipe(told) != 0) {
+        rmdir(scratch.c_str());
+        return {};
+    }
+    fcntl(told[0], F_SETFD, FD_CLOEXEC);
+    fcntl(told[0], F_SETFL, O_NONBLOCK);
     options.program = "/proc/self/exe";
     options.arguments.insert(options.arguments.begin(),
                              {"--gtest_filter=" + currentTest(), "--gtest_repeat=1"});
     options.environment.push_back(std::string(kChildVariable) + "=" + currentTest());
-    return run(options);
+    options.environment.push_back(std::string(kFinishVariable) + "=" + std::to_string(told[1]));
+    options.environment.push_back("TMPDIR=" + scratch);
+    if (options.output.empty())
+        options.output = scratch + "/output.txt";
+    Result result = run(options);
+    close(told[1]);
+    char done = 0;
+    const bool finished = read(told[0], &done, 1) == 1;
+    close(told[0]);
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch, ignored);
+    if (result.how == Result::How::Exited && !finished && result.code != kNotSetUp)
+        result.how = Result::How::Unfinished;
+    return result;
 }
 
 } // namespace child_process

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
 namespace {
 
 using child_process::Options;
@@ -40,8 +45,10 @@ TEST(ChildProcess, PassesEnvironmentAndKeepsOutput)
 {
     Options o = shell("echo \"$VARNOK_PROVA\"; echo errore >&2");
     o.environment = {"VARNOK_PROVA=valore"};
-    o.output = testing::TempDir() + "child_process_output.txt";
+    // Of this process alone: copies of this test may run at once.
+    o.output = testing::TempDir() + "child_process_output_" + std::to_string(getpid()) + ".txt";
     const Result r = child_process::run(o);
+    std::remove(o.output.c_str());
     EXPECT_TRUE(r.exited(0)) << r;
     EXPECT_EQ(r.output, "valore\nerrore\n");
 }
@@ -54,6 +61,56 @@ TEST(ChildProcess, ATestRunsItselfAsAChild)
     o.environment = {"VARNOK_PROVA=1"};
     const Result r = child_process::runThisTest(o);
     EXPECT_TRUE(r.exited(42)) << r;
+}
+
+// A child that ends without reaching finish() (here: its test returns) is
+// not taken for one that finished with that code.
+TEST(ChildProcess, ChildThatNeverFinishesIsToldApart)
+{
+    if (child_process::inChild())
+        return;
+    const Result r = child_process::runThisTest({});
+    EXPECT_EQ(r.how, Result::How::Unfinished) << r;
+    EXPECT_FALSE(r.exited(0));
+}
+
+// A value given for the child replaces the parent's own; the child's
+// temporary folder is gone after it, and its output is kept.
+TEST(ChildProcess, ChildGetsItsValuesAndATemporaryFolderThatGoes)
+{
+    if (child_process::inChild()) {
+        std::printf("%s\n%s\n", std::getenv("VARNOK_PROVA"), std::getenv("TMPDIR"));
+        child_process::finish(0);
+    }
+    ASSERT_EQ(setenv("VARNOK_PROVA", "del genitore", 1), 0);
+    Options o;
+    o.environment = {"VARNOK_PROVA=del figlio"};
+    const Result r = child_process::runThisTest(o);
+    unsetenv("VARNOK_PROVA");
+    ASSERT_TRUE(r.exited(0)) << r;
+    const std::string told = "del figlio\n";
+    ASSERT_NE(r.output.find(told), std::string::npos) << r.output;
+    const std::size_t from = r.output.find(told) + told.size();
+    const std::string folder = r.output.substr(from, r.output.find('\n', from) - from);
+    EXPECT_NE(folder.find("varnok-child-"), std::string::npos) << folder;
+    EXPECT_NE(access(folder.c_str(), F_OK), 0) << folder << " is still there";
+}
+
+// Under limitFileSize a write past the limit fails with the system's reason
+// and the process goes on.
+TEST(ChildProcess, FileSizeLimitFailsTheWriteAndKeepsTheProcess)
+{
+    if (child_process::inChild()) {
+        const std::string name = std::string(std::getenv("TMPDIR")) + "/limitato";
+        if (!child_process::limitFileSize(10))
+            child_process::finish(3);
+        FILE *f = std::fopen(name.c_str(), "wb");
+        const bool cut = f && std::fwrite("01234567890123456789", 1, 20, f) == 20 &&
+                         std::fflush(f) != 0 && errno == EFBIG;
+        child_process::finish(cut ? 0 : 1);
+    }
+    const Result r = child_process::runThisTest({});
+    EXPECT_TRUE(r.exited(0)) << r;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/core/errors.h"
 #include "platform/core/record_view.h"
 #include "platform/core/record_writer.h"
+#include "support/child_process.h"
 
 #include <gtest/gtest.h>
 
@@ -720,17 +721,21 @@ public:
         if (mkdtemp(pattern) == nullptr)
             return;
         m_dir = pattern;
-        const std::string command = "/usr/bin/fpc -O1 -FE" + m_dir + " " + kFixtures
-                                    + "/binary_to_text.pas >" + m_dir + "/fpc.log 2>&1";
-        m_built = std::system(command.c_str()) == 0;
+        child_process::Options o;
+        o.program = "/usr/bin/fpc";
+        o.arguments = {"-O1", "-FE" + m_dir, kFixtures + "/binary_to_text.pas"};
+        o.output = m_dir + "/fpc.log";
+        o.limit = std::chrono::seconds(120);
+        m_build = child_process::run(o);
     }
     ~PascalConverter()
     {
         if (!m_dir.empty())
             std::filesystem::remove_all(m_dir);
     }
-    bool built() const { return m_built; }
-    std::string log() const { return readFile(m_dir + "/fpc.log"); }
+    bool built() const { return m_build.exited(0); }
+    // How the build ended, with its output.
+    std::string log() const { return testing::PrintToString(m_build); }
 
     // The text of every record of `records`; false when the converter failed.
     bool convert(const std::string &records, std::string &text) const
@@ -739,17 +744,22 @@ public:
             std::ofstream out(m_dir + "/records.bin", std::ios::binary);
             out << records;
         }
-        const std::string command = m_dir + "/binary_to_text " + m_dir + "/records.bin " + m_dir
-                                    + "/records.txt >" + m_dir + "/run.log 2>&1";
-        const bool ok = std::system(command.c_str()) == 0;
+        child_process::Options o;
+        o.program = m_dir + "/binary_to_text";
+        o.arguments = {m_dir + "/records.bin", m_dir + "/records.txt"};
+        o.output = m_dir + "/run.log";
+        o.limit = std::chrono::seconds(60);
+        m_run = child_process::run(o);
         text = readFile(m_dir + "/records.txt");
-        return ok;
+        return m_run.exited(0);
     }
-    std::string runLog() const { return readFile(m_dir + "/run.log"); }
+    // How the last conversion ended, with its output.
+    std::string runLog() const { return testing::PrintToString(m_run); }
 
 private:
     std::string m_dir;
-    bool m_built = false;
+    child_process::Result m_build;
+    mutable child_process::Result m_run;
 };
 
 // Every value type the platform's converter knows (it knows no single,
