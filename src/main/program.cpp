@@ -47,11 +47,16 @@ Session::~Session()
     delete m_windows.Form1; // and with it the dialogs
 }
 
-int programma_principale(int argc, char **argv)
+int runProgram(int argc, char **argv, const std::function<int(Session &)> &body)
 {
     platform::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VARNOK v.1.0"));
     Session session;
     session.windows().Form1->showMaximized();
-    return QApplication::exec();
+    return body(session);
+}
+
+int programma_principale(int argc, char **argv)
+{
+    return runProgram(argc, argv, [](Session &) { return QApplication::exec(); });
 }
