@@ -13,6 +13,7 @@
 // with `finish(code)`.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -47,7 +48,7 @@ inline constexpr int kNotSetUp = 77;
 struct Options {
     std::string program = "/proc/self/exe";
     std::vector<std::string> arguments; // after the program's name
-    std::vector<std::string> environment; // "NAME=value", added to the parent's
+    std::vector<std::string> environment; // "NAME=value", over the parent's
     std::string folder;                   // working folder, if any
     std::string output;                   // file for standard output and error, if any
     std::chrono::seconds limit{120};
@@ -113,9 +114,16 @@ inline Result run(const Options &options)
     for (std::string &a : argumentTexts)
         argv.push_back(a.data());
     argv.push_back(nullptr);
+    // A name given in options.environment replaces the parent's value: the
+    // C library reads the first of two equal names.
+    const auto name = [](const std::string &entry) { return entry.substr(0, entry.find('=')); };
     std::vector<std::string> environmentTexts;
-    for (char **e = environ; *e; ++e)
-        environmentTexts.emplace_back(*e);
+    for (char **e = environ; *e; ++e) {
+        const std::string entry(*e);
+        if (std::none_of(options.environment.begin(), options.environment.end(),
+                         [&](const std::string &own) { return name(own) == name(entry); }))
+            environmentTexts.push_back(entry);
+    }
     environmentTexts.insert(environmentTexts.end(), options.environment.begin(),
                             options.environment.end());
     std::vector<char *> envp;
