@@ -5,6 +5,7 @@
 
 #include "platform/report.h"
 #include "platform/report_page_buffer.h"
+#include "support/child_process.h"
 #include "support/print_qstring.h"
 #include "support/small_disk.h"
 
@@ -351,15 +352,9 @@ protected:
     }
 };
 
-// In a child process: no new thread from here on, as under a process limit.
-// Root passes over the limit, so root becomes the unprivileged "nobody" first.
-bool refuseThreads()
+// Whether the system refuses a new thread now.
+bool newThreadRefused()
 {
-    if (getuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
-        return false;
-    const rlimit none{0, 0};
-    if (setrlimit(RLIMIT_NPROC, &none) != 0)
-        return false;
     try {
         std::thread probe([] {});
         probe.join();
@@ -369,12 +364,22 @@ bool refuseThreads()
     }
 }
 
-// A system that refuses every new thread: the pages are painted on the
-// calling thread, and the export ends with all of them.
+// A system that refuses every thread beyond those Qt's pool holds from the
+// start (a child of a user of its own under a process limit of two: itself
+// and one pool thread): the pages are painted on the calling thread, and the
+// export ends with all of them, the very pages written without a limit.
 TEST_P(EachExporter, EndsWithEveryPageWhenNoThreadCanBeStarted)
 {
     Report report;
     prepare(report, kThreePages, "SLU 1");
+    if (child_process::inChild()) {
+        const QString folder = qEnvironmentVariable("VARNOK_LIMITED_FOLDER");
+        const bool exported = exportTo(report, folder + "/riga.jpg").isEmpty();
+        child_process::finish(!exported ? 1 : !newThreadRefused() ? 2 : 0);
+    }
+    if (geteuid() != 0)
+        GTEST_SKIP() << "threads can be limited only for a user of the test's own, which only "
+                        "root can become";
     ASSERT_TRUE(report.exportJpeg(path("solo.jpg")));
     ASSERT_TRUE(QDir(dir.path()).mkdir("limitata"));
     // Open to the user the child becomes.
@@ -382,24 +387,20 @@ TEST_P(EachExporter, EndsWithEveryPageWhenNoThreadCanBeStarted)
         ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner |
                                                       QFile::ExeOwner | QFile::ReadOther |
                                                       QFile::WriteOther | QFile::ExeOther));
-    const int code = inChild(
-        [&] {
-            if (!refuseThreads())
-                return 3;
-            return exportTo(report, path("limitata/riga.jpg")).isEmpty() ? 0 : 1;
-        },
-        30);
-    ASSERT_NE(code, 3) << "threads cannot be refused here";
-    EXPECT_EQ(code, 0) << "1: a failure; -2: the export never ended";
-    // Page 1's chart is scaled without smoothing there (Qt smooths on threads
-    // of its own); the pages without a picture are the very same.
-    QImageReader first(path("limitata/riga.jpg"), "jpeg");
-    EXPECT_EQ(first.size(), QImageReader(path("solo.jpg"), "jpeg").size());
-    EXPECT_FALSE(first.read().isNull());
-    for (const char *suffix : {"_2", "_3"})
+    child_process::Options o;
+    o.user = uid_t(200000 + getpid()); // a user of this test alone: the limit counts all its threads
+    o.processes = 2;
+    o.limit = std::chrono::seconds(30);
+    o.output = path("limitata.txt").toStdString();
+    o.environment = {"VARNOK_LIMITED_FOLDER=" + path("limitata").toStdString()};
+    const child_process::Result r = child_process::runThisTest(o);
+    if (r.notSetUp())
+        GTEST_SKIP() << "threads cannot be refused here";
+    ASSERT_TRUE(r.exited(0)) << "1: a failure; 2: a thread could still be started; " << r;
+    for (const char *suffix : {"", "_2", "_3"})
         EXPECT_TRUE(bytes(QStringLiteral("solo%1.jpg").arg(suffix)) ==
                     bytes(QStringLiteral("limitata/riga%1.jpg").arg(suffix)))
-            << suffix;
+            << "page" << suffix;
 }
 
 // A file system that takes no file beyond a size (a full disk, a quota),
