@@ -1,0 +1,73 @@
+// Qt's pool as a program holds it from its start, under a process limit of
+// a user of the test's own: it holds every thread the system gives, counts
+// none that the system refused (Qt's wait for the pool would never end), and
+// does the work handed to it.
+#include "platform/pool_threads.h"
+
+#include "support/child_process.h"
+
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
+#include <gtest/gtest.h>
+
+#include <system_error>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+bool newThreadRefused()
+{
+    try {
+        std::thread probe([] {});
+        probe.join();
+        return false;
+    } catch (const std::system_error &) {
+        return true;
+    }
+}
+
+class PoolThreads : public ::testing::TestWithParam<int> {};
+
+// The test main started the pool as the program does: in the child, the
+// process itself and its pool threads fill the limit.
+TEST_P(PoolThreads, HoldsWhatTheSystemGivesAndNoRefusedThread)
+{
+    const int processes = GetParam();
+    if (child_process::inChild()) {
+        QThreadPool *pool = QThreadPool::globalInstance();
+        int faults = 0;
+        if (pool->maxThreadCount() != std::min(processes - 1, QThread::idealThreadCount()))
+            faults |= 1;
+        if (processes - 1 <= QThread::idealThreadCount() && !newThreadRefused())
+            faults |= 2;
+        QSemaphore done;
+        for (int k = 0; k < 20; ++k)
+            pool->start([&done] { done.release(); });
+        if (!done.tryAcquire(20, 10000))
+            faults |= 4;
+        if (!pool->waitForDone(10000))
+            faults |= 8;
+        child_process::finish(faults);
+    }
+    if (geteuid() != 0)
+        GTEST_SKIP() << "threads can be limited only for a user of the test's own, which only "
+                        "root can become";
+    child_process::Options o;
+    o.user = uid_t(200000 + getpid()); // a user of this test alone: the limit counts all its threads
+    o.processes = rlim_t(processes);
+    o.limit = std::chrono::seconds(30);
+    o.output = testing::TempDir() + "pool_threads_output.txt";
+    const child_process::Result r = child_process::runThisTest(o);
+    if (r.notSetUp())
+        GTEST_SKIP() << "threads cannot be limited here";
+    EXPECT_TRUE(r.exited(0)) << "1: the pool's maximum is not the threads the system gave; 2: a "
+                                "thread is left to start; 4: work handed to the pool not done; "
+                                "8: the pool counts a thread that never ran; "
+                             << r;
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, PoolThreads, ::testing::Values(2, 3, 6));
+
+} // namespace
