@@ -11,6 +11,7 @@
 #include "main/unit10.h"
 #include "platform/core/numbers.h"
 #include "platform/guard.h"
+#include "platform/pool_threads.h"
 #include "../support/benchmark_app.h"
 #include "../support/benchmark_forms.h"
 
@@ -33,6 +34,8 @@ namespace {
 int peakRun(int argc, char **argv, const QString &zoom)
 {
     platform::Application app(argc, argv);
+    if (platform::startPoolThreads() == 0) // as the program starts, before anything is painted
+        return 1;
     platform::setFormatSettings('.', ',');
     constexpr int rows = 8;
     Session session;
@@ -101,6 +104,8 @@ int main(int argc, char **argv)
     if (argc > 1 && std::strcmp(argv[1], "peak") == 0)
         return peakBoth(argc, argv);
     platform::Application app(argc, argv);
+    if (platform::startPoolThreads() == 0) // as the program starts, before anything is painted
+        return 1;
     platform::setFormatSettings('.', ',');
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     constexpr int rows = 50;
