@@ -5,6 +5,7 @@
 // come: a child still running at its time limit fails the test.
 #include "support/child_process.h"
 #include "support/print_qstring.h"
+#include "support/thread_limit.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,10 +35,6 @@ constexpr int kRows = 40; // two pages each
 
 class ThreadLimit : public ::testing::TestWithParam<Limit> {
 protected:
-    // The limit counts every process and thread of a user: a user of this
-    // test process alone, in a range no account has.
-    static uid_t user() { return uid_t(200000 + getpid()); }
-
     QTemporaryDir dir;
 
     // The program's folder, the templates and a home, all the user's own.
@@ -45,15 +42,17 @@ protected:
     {
         const QString source = QStringLiteral(VARNOK_THREAD_LIMIT_PROGRAM);
         program = dir.filePath(QFileInfo(source).fileName());
-        // A link keeps the binary where the user can reach it without a copy.
-        if (link(QFile::encodeName(source).constData(), QFile::encodeName(program).constData()) != 0 &&
-            !QFile::copy(source, program))
+        // The pages go to the program's own folder: the binary stands in the
+        // user's, linked where the disk is the same, copied where it is not.
+        const QByteArray from = QFile::encodeName(source), to = QFile::encodeName(program);
+        if (link(from.constData(), to.constData()) != 0 && !QFile::copy(source, program))
             return false;
         const QDir templates(QStringLiteral(VARNOK_TEMPLATES_DIR));
         for (const QString &name : templates.entryList({QStringLiteral("*.lrf")}, QDir::Files))
             if (!QFile::copy(templates.filePath(name), dir.filePath(name)))
                 return false;
-        return chown(QFile::encodeName(dir.path()).constData(), user(), user()) == 0;
+        const uid_t user = thread_limit::ownUser();
+        return chown(QFile::encodeName(dir.path()).constData(), user, gid_t(user)) == 0;
     }
 
     QStringList missingPages() const
@@ -71,9 +70,9 @@ protected:
 TEST_P(ThreadLimit, StartsAndEndsTheReportOrSaysItCannotStart)
 {
     if (geteuid() != 0)
-        GTEST_SKIP() << "threads can be limited only for a user of the test's own, which "
-                        "only root can become";
-    ASSERT_EQ(getpwuid(user()), nullptr) << "user " << user() << " is taken";
+        GTEST_SKIP() << thread_limit::kNotRoot;
+    const uid_t user = thread_limit::ownUser();
+    ASSERT_EQ(getpwuid(user), nullptr) << "user " << user << " is taken";
     ASSERT_TRUE(dir.isValid());
     QString program;
     ASSERT_TRUE(prepare(program));
@@ -86,7 +85,7 @@ TEST_P(ThreadLimit, StartsAndEndsTheReportOrSaysItCannotStart)
     o.environment = {"HOME=" + folder, "XDG_CACHE_HOME=" + folder, "XDG_RUNTIME_DIR=" + folder,
                      "QT_QPA_PLATFORM=offscreen"};
     o.output = folder + "/output.txt";
-    o.user = user();
+    o.user = user;
     o.processes = GetParam().processes;
     o.limit = std::chrono::seconds(60);
     const child_process::Result r = child_process::run(o);

@@ -5,28 +5,16 @@
 #include "platform/pool_threads.h"
 
 #include "support/child_process.h"
+#include "support/thread_limit.h"
 
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
 #include <gtest/gtest.h>
 
-#include <system_error>
-#include <thread>
 #include <unistd.h>
 
 namespace {
-
-bool newThreadRefused()
-{
-    try {
-        std::thread probe([] {});
-        probe.join();
-        return false;
-    } catch (const std::system_error &) {
-        return true;
-    }
-}
 
 class PoolThreads : public ::testing::TestWithParam<int> {};
 
@@ -40,7 +28,7 @@ TEST_P(PoolThreads, HoldsWhatTheSystemGivesAndNoRefusedThread)
         int faults = 0;
         if (pool->maxThreadCount() != std::min(processes - 1, QThread::idealThreadCount()))
             faults |= 1;
-        if (processes - 1 <= QThread::idealThreadCount() && !newThreadRefused())
+        if (processes - 1 <= QThread::idealThreadCount() && !thread_limit::newThreadRefused())
             faults |= 2;
         QSemaphore done;
         for (int k = 0; k < 20; ++k)
@@ -52,10 +40,9 @@ TEST_P(PoolThreads, HoldsWhatTheSystemGivesAndNoRefusedThread)
         child_process::finish(faults);
     }
     if (geteuid() != 0)
-        GTEST_SKIP() << "threads can be limited only for a user of the test's own, which only "
-                        "root can become";
+        GTEST_SKIP() << thread_limit::kNotRoot;
     child_process::Options o;
-    o.user = uid_t(200000 + getpid()); // a user of this test alone: the limit counts all its threads
+    o.user = thread_limit::ownUser();
     o.processes = rlim_t(processes);
     o.limit = std::chrono::seconds(30);
     o.output = testing::TempDir() + "pool_threads_output.txt";

@@ -8,6 +8,7 @@
 #include "support/child_process.h"
 #include "support/print_qstring.h"
 #include "support/small_disk.h"
+#include "support/thread_limit.h"
 
 #include <QDir>
 #include <QFile>
@@ -352,18 +353,6 @@ protected:
     }
 };
 
-// Whether the system refuses a new thread now.
-bool newThreadRefused()
-{
-    try {
-        std::thread probe([] {});
-        probe.join();
-        return false;
-    } catch (const std::system_error &) {
-        return true;
-    }
-}
-
 // A system that refuses every thread beyond those Qt's pool holds from the
 // start (a child of a user of its own under a process limit of two: itself
 // and one pool thread): the pages are painted on the calling thread, and the
@@ -375,11 +364,10 @@ TEST_P(EachExporter, EndsWithEveryPageWhenNoThreadCanBeStarted)
     if (child_process::inChild()) {
         const QString folder = qEnvironmentVariable("VARNOK_LIMITED_FOLDER");
         const bool exported = exportTo(report, folder + "/riga.jpg").isEmpty();
-        child_process::finish(!exported ? 1 : !newThreadRefused() ? 2 : 0);
+        child_process::finish(!exported ? 1 : !thread_limit::newThreadRefused() ? 2 : 0);
     }
     if (geteuid() != 0)
-        GTEST_SKIP() << "threads can be limited only for a user of the test's own, which only "
-                        "root can become";
+        GTEST_SKIP() << thread_limit::kNotRoot;
     ASSERT_TRUE(report.exportJpeg(path("solo.jpg")));
     ASSERT_TRUE(QDir(dir.path()).mkdir("limitata"));
     // Open to the user the child becomes.
@@ -388,7 +376,7 @@ TEST_P(EachExporter, EndsWithEveryPageWhenNoThreadCanBeStarted)
                                                       QFile::ExeOwner | QFile::ReadOther |
                                                       QFile::WriteOther | QFile::ExeOther));
     child_process::Options o;
-    o.user = uid_t(200000 + getpid()); // a user of this test alone: the limit counts all its threads
+    o.user = thread_limit::ownUser();
     o.processes = 2;
     o.limit = std::chrono::seconds(30);
     o.output = path("limitata.txt").toStdString();
