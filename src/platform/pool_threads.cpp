@@ -20,9 +20,10 @@ namespace platform {
 
 namespace {
 
-// The pool's refusal is told only by this warning, given inside pool->start
-// on the calling thread: a message handler of our own sees it at once.
-// Waiting for a thread that never signals would be slow and never sure.
+// The pool's refusal is told only by the warning of QThread::start, given
+// inside pool->start on the calling thread: a message handler of our own sees
+// it at once and for sure, where waiting for a thread that never signals
+// would be slow and a guess. The wait stays, generous, as the last net.
 std::atomic<QtMessageHandler> previousHandler{nullptr};
 std::atomic<Qt::HANDLE> startingThread{nullptr};
 bool startRefused = false; // the starting thread's alone
@@ -40,7 +41,8 @@ void catchRefusal(QtMsgType type, const QMessageLogContext &context, const QStri
 // Whether one more thread can start now, seen by starting one. Its place is
 // given back before this returns: a thread that has been joined still counts
 // against the limit until the system has released it, which is when its
-// entry leaves /proc (at most a second is waited for that).
+// entry leaves /proc (about a second at most is waited for that; without
+// /proc a refusal may still come, and is caught as above).
 bool placeForAThread()
 {
     std::atomic<pid_t> task{0};
