@@ -46,6 +46,8 @@ TEST_P(PoolThreads, HoldsWhatTheSystemGivesAndNoRefusedThread)
     o.processes = rlim_t(processes);
     o.limit = std::chrono::seconds(30);
     o.output = testing::TempDir() + "pool_threads_output.txt";
+    // A runtime folder that exists: Qt would leave one of the user's in /tmp.
+    o.environment = {"XDG_RUNTIME_DIR=" + testing::TempDir()};
     const child_process::Result r = child_process::runThisTest(o);
     if (r.notSetUp())
         GTEST_SKIP() << "threads cannot be limited here";

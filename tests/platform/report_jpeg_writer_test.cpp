@@ -380,8 +380,19 @@ TEST_P(EachExporter, EndsWithEveryPageWhenNoThreadCanBeStarted)
     o.processes = 2;
     o.limit = std::chrono::seconds(30);
     o.output = path("limitata.txt").toStdString();
-    o.environment = {"VARNOK_LIMITED_FOLDER=" + path("limitata").toStdString()};
+    // A runtime folder that exists: Qt would leave one of the user's in /tmp.
+    o.environment = {"VARNOK_LIMITED_FOLDER=" + path("limitata").toStdString(),
+                     "XDG_RUNTIME_DIR=" + path("limitata").toStdString()};
     const child_process::Result r = child_process::runThisTest(o);
+    // The tests below fork without exec, after emptying Qt's pool: its
+    // threads go here, so that none is still ending (and holding a lock the
+    // child would wait for) in the instant of those forks.
+    QThreadPool::globalInstance()->waitForDone();
+    for (int k = 0; k < 1000 && QDir(QStringLiteral("/proc/self/task"))
+                                        .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                                        .size() > 1;
+         ++k)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     if (r.notSetUp())
         GTEST_SKIP() << "threads cannot be refused here";
     ASSERT_TRUE(r.exited(0)) << "1: a failure; 2: a thread could still be started; " << r;
