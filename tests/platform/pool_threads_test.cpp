@@ -7,7 +7,9 @@
 #include "support/child_process.h"
 #include "support/thread_limit.h"
 
+#include <QFile>
 #include <QSemaphore>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QThreadPool>
 #include <gtest/gtest.h>
@@ -46,8 +48,11 @@ TEST_P(PoolThreads, HoldsWhatTheSystemGivesAndNoRefusedThread)
     o.processes = rlim_t(processes);
     o.limit = std::chrono::seconds(30);
     o.output = testing::TempDir() + "pool_threads_output.txt";
-    // A runtime folder that exists: Qt would leave one of the user's in /tmp.
-    o.environment = {"XDG_RUNTIME_DIR=" + testing::TempDir()};
+    // A runtime folder of the user's: Qt would leave one in /tmp.
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    ASSERT_EQ(chown(QFile::encodeName(runtime.path()).constData(), *o.user, gid_t(*o.user)), 0);
+    o.environment = {"XDG_RUNTIME_DIR=" + runtime.path().toStdString()};
     const child_process::Result r = child_process::runThisTest(o);
     if (r.notSetUp())
         GTEST_SKIP() << "threads cannot be limited here";

@@ -380,9 +380,12 @@ TEST_P(EachExporter, EndsWithEveryPageWhenNoThreadCanBeStarted)
     o.processes = 2;
     o.limit = std::chrono::seconds(30);
     o.output = path("limitata.txt").toStdString();
-    // A runtime folder that exists: Qt would leave one of the user's in /tmp.
+    // A runtime folder of the user's: Qt would leave one in /tmp.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("runtime", QFile::ReadOwner | QFile::WriteOwner |
+                                                      QFile::ExeOwner));
+    ASSERT_EQ(chown(QFile::encodeName(path("runtime")).constData(), *o.user, gid_t(*o.user)), 0);
     o.environment = {"VARNOK_LIMITED_FOLDER=" + path("limitata").toStdString(),
-                     "XDG_RUNTIME_DIR=" + path("limitata").toStdString()};
+                     "XDG_RUNTIME_DIR=" + path("runtime").toStdString()};
     const child_process::Result r = child_process::runThisTest(o);
     // The tests below fork without exec, after emptying Qt's pool: its
     // threads go here, so that none is still ending (and holding a lock the
