@@ -15,6 +15,7 @@
 #include "main/unit8.h"
 #include "main/unit9.h"
 #include "platform/guard.h"
+#include "platform/pool_threads.h"
 #include "shallow/verifica.h"
 
 Session::Session()
@@ -47,11 +48,23 @@ Session::~Session()
     delete m_windows.Form1; // and with it the dialogs
 }
 
-int programma_principale(int argc, char **argv)
+int runProgram(int argc, char **argv, const std::function<int(Session &)> &body)
 {
     platform::Application app(argc, argv);
+    // Before anything is painted: Qt paints on the threads of its pool.
+    if (platform::startPoolThreads() == 0)
+        return platform::programEnd(1);
     QApplication::setApplicationName(QStringLiteral("VARNOK v.1.0"));
-    Session session;
-    session.windows().Form1->showMaximized();
-    return QApplication::exec();
+    int code = 0;
+    {
+        Session session;
+        session.windows().Form1->showMaximized();
+        code = body(session);
+    }
+    return platform::programEnd(code);
+}
+
+int programma_principale(int argc, char **argv)
+{
+    return runProgram(argc, argv, [](Session &) { return QApplication::exec(); });
 }

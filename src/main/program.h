@@ -2,6 +2,7 @@
 
 #include "main/windows.h"
 
+#include <functional>
 #include <memory>
 
 // One run of the program: the section-analysis state and the shared design
@@ -23,6 +24,11 @@ private:
     std::unique_ptr<DesignState> m_state;
     Windows m_windows;
 };
+
+// The program's start, then `body` with the main window shown; the program
+// ends with what `body` returns. The program's own body is the event loop; a
+// test's drives the windows itself.
+int runProgram(int argc, char **argv, const std::function<int(Session &)> &body);
 
 // The program's entry: application title "VARNOK v.1.0", the windows, the
 // main window opened with the page "SUPERFICIALE" in front, the event loop.

@@ -18,15 +18,6 @@ std::optional<std::thread> tryStartThread(const std::function<void()> &work)
     }
 }
 
-bool threadsRefused()
-{
-    std::optional<std::thread> probe = tryStartThread([] {});
-    if (!probe)
-        return true;
-    probe->join();
-    return false;
-}
-
 void runPieces(int count, const std::function<void(int)> &work)
 {
     std::vector<std::exception_ptr> errors(size_t(std::max(count, 0)));

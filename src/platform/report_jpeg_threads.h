@@ -12,9 +12,6 @@ namespace platform::report_detail {
 // A thread running `work`, or none when the system refuses one.
 std::optional<std::thread> tryStartThread(const std::function<void()> &work);
 
-// Whether the system refuses a new thread now (a thread is started to see).
-bool threadsRefused();
-
 // Runs work(0) to work(count - 1), each on a thread of its own where the
 // system gives one and on the calling thread otherwise (work(0) always), and
 // returns when all have ended; then throws the first exception a piece threw.

@@ -104,10 +104,7 @@ std::vector<PreparedPage> layOut(const Template &tpl, Report &report,
 // Paints `page` (page pixels) on `painter`, whose transform maps page pixels
 // to the device. The caller paints the white background. Only the items whose
 // ink may reach `visible` (page pixels) are painted, when it is not null.
-// Qt scales images smoothly on threads it starts and waits for, forever when
-// the system refuses them: `smoothImages` false scales them on the caller.
-void paint(QPainter &painter, const PreparedPage &page, const QRectF &visible = QRectF(),
-           bool smoothImages = true);
+void paint(QPainter &painter, const PreparedPage &page, const QRectF &visible = QRectF());
 
 // Where painting `item` may leave ink, in page pixels.
 QRectF inkRect(const PageItem &item);

@@ -97,10 +97,6 @@ const QImage &PageBuffer::render(const PreparedPage &page, QSize size, double zo
     const qint64 area = qint64(size.width()) * size.height();
     const bool whole = 2 * dirtyArea >= area; // one sweep beats many pieces
     const int strips = threads ? stripCount(area) : 1;
-    const bool pictures = std::any_of(page.items.begin(), page.items.end(), [](const PageItem &item) {
-        return std::holds_alternative<ImageItem>(item);
-    });
-    const bool smoothImages = !pictures || !threadsRefused();
     uchar *const bits = m_image.bits();
     const qsizetype stride = m_image.bytesPerLine();
 
@@ -127,8 +123,7 @@ const QImage &PageBuffer::render(const PreparedPage &page, QSize size, double zo
         if (strips > 1)
             painter.setClipRect(QRect(0, top, size.width(), bottom - top));
         painter.scale(zoom, zoom);
-        paint(painter, page, QRectF(0, top / zoom, size.width() / zoom, (bottom - top) / zoom),
-              smoothImages);
+        paint(painter, page, QRectF(0, top / zoom, size.width() / zoom, (bottom - top) / zoom));
     };
     if (strips == 1)
         work(0);

@@ -23,11 +23,11 @@ bool axisAligned(const QLineF &line)
 
 } // namespace
 
-void paint(QPainter &painter, const PreparedPage &page, const QRectF &visible, bool smoothImages)
+void paint(QPainter &painter, const PreparedPage &page, const QRectF &visible)
 {
     painter.save();
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, smoothImages);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::Antialiasing, false);
     // Fonts hold their point size at 96 dots per inch, the page's own pixels;
     // the painter's transform does the rest of the scaling on any device.

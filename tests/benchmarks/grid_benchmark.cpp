@@ -2,6 +2,7 @@
 // filling, sorting through a numeric compare callback, painting offscreen.
 #include "platform/core/numbers.h"
 #include "platform/guard.h"
+#include "platform/pool_threads.h"
 #include "platform/stringgrid.h"
 #include "../support/benchmark_app.h"
 
@@ -53,6 +54,8 @@ int main(int argc, char **argv)
 {
     bench::offscreenUnlessSet();
     platform::Application app(argc, argv);
+    if (platform::startPoolThreads() == 0) // as the program starts, before anything is painted
+        return 1;
     platform::setFormatSettings('.', ',');
 
     StringGrid grid(QStringLiteral("StringGrid6"));

@@ -9,6 +9,7 @@
 #include "pilecap/reactions.h"
 #include "platform/core/numbers.h"
 #include "platform/guard.h"
+#include "platform/pool_threads.h"
 #include "../support/benchmark_app.h"
 #include "../support/benchmark_forms.h"
 
@@ -82,6 +83,8 @@ int main(int argc, char **argv)
 {
     bench::offscreenUnlessSet();
     platform::Application app(argc, argv);
+    if (platform::startPoolThreads() == 0) // as the program starts, before anything is painted
+        return 1;
     platform::setFormatSettings('.', ',');
 
     const int sizes[] = {1000, 10000, 50000};

@@ -17,6 +17,7 @@
 #include "platform/core/component_stream.h"
 #include "platform/core/numbers.h"
 #include "platform/guard.h"
+#include "platform/pool_threads.h"
 #include "platform/ui.h"
 #include "../support/benchmark_app.h"
 #include "../support/benchmark_forms.h"
@@ -169,6 +170,8 @@ int main(int argc, char **argv)
 {
     bench::offscreenUnlessSet();
     platform::Application app(argc, argv);
+    if (platform::startPoolThreads() == 0) // as the program starts, before anything is painted
+        return 1;
     platform::setFormatSettings('.', ',');
     if (argc == 3 && QByteArray(argv[1]) == "open")
         return openInFreshProcess(QString::fromLocal8Bit(argv[2]));

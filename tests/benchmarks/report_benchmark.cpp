@@ -6,6 +6,7 @@
 // one thread. Usage: report_benchmark [runs] [folder] (the folder keeps the
 // images for a look; a temporary one otherwise).
 #include "platform/guard.h"
+#include "platform/pool_threads.h"
 #include "platform/report.h"
 #include "platform/report_jpeg_writer.h"
 #include "../support/benchmark_app.h"
@@ -104,6 +105,8 @@ int main(int argc, char **argv)
 {
     bench::offscreenUnlessSet();
     platform::Application app(argc, argv);
+    if (platform::startPoolThreads() == 0) // as the program starts, before anything is painted
+        return 1;
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
     QTemporaryDir temporary;
     const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : temporary.path();

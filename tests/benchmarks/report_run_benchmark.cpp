@@ -11,6 +11,7 @@
 #include "main/unit10.h"
 #include "platform/core/numbers.h"
 #include "platform/guard.h"
+#include "platform/pool_threads.h"
 #include "../support/benchmark_app.h"
 #include "../support/benchmark_forms.h"
 #include "../support/child_process.h"
@@ -40,6 +41,8 @@ int peakRun(int argc, char **argv, const QString &zoom, bool one)
         sched_setaffinity(0, sizeof set, &set);
     }
     platform::Application app(argc, argv);
+    if (platform::startPoolThreads() == 0) // as the program starts, before anything is painted
+        return 1;
     platform::setFormatSettings('.', ',');
     constexpr int rows = 8;
     Session session;
@@ -103,6 +106,8 @@ int main(int argc, char **argv)
     if (argc > 3 && std::strcmp(argv[1], "peak-run") == 0)
         return peakRun(argc, argv, QString::fromLocal8Bit(argv[2]), std::strcmp(argv[3], "one") == 0);
     platform::Application app(argc, argv);
+    if (platform::startPoolThreads() == 0) // as the program starts, before anything is painted
+        return 1;
     platform::setFormatSettings('.', ',');
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     constexpr int rows = 50;

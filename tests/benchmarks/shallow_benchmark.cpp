@@ -5,6 +5,7 @@
 #include "main/unit1.h"
 #include "platform/core/numbers.h"
 #include "platform/guard.h"
+#include "platform/pool_threads.h"
 #include "platform/ui.h"
 #include "../support/benchmark_app.h"
 #include "../support/benchmark_forms.h"
@@ -63,6 +64,8 @@ int main(int argc, char **argv)
 {
     bench::offscreenUnlessSet();
     platform::Application app(argc, argv);
+    if (platform::startPoolThreads() == 0) // as the program starts, before anything is painted
+        return 1;
     platform::setFormatSettings('.', ',');
     bench::CountingUi ui;
     platform::setUi(&ui);

@@ -5,8 +5,9 @@
 
 #include "platform/report.h"
 #include "platform/report_page_buffer.h"
-#include "support/print_qstring.h"
 #include "support/child_process.h"
+#include "support/print_qstring.h"
+#include "support/thread_limit.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,20 +15,13 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <QThreadPool>
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstring>
 #include <functional>
-#include <grp.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
-#include <sys/wait.h>
-#include <system_error>
-#include <thread>
 #include <unistd.h>
 
 using platform::ImageExportFilter;
@@ -306,29 +300,6 @@ INSTANTIATE_TEST_SUITE_P(
                 }}),
     [](const ::testing::TestParamInfo<Failure> &info) { return std::string(info.param.what); });
 
-// Runs `work` in a child process and gives its exit code; -1 when it was
-// killed, -2 when it did not end within `seconds` (it is killed then).
-int inChild(const std::function<int()> &work, int seconds = 60)
-{
-    // Qt's pool threads would not be there in the child, yet the pool would
-    // hand them work: the child starts with none.
-    QThreadPool::globalInstance()->waitForDone();
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(work());
-    if (child < 0)
-        return -1;
-    int status = 0;
-    for (int k = 0; k < seconds * 10; ++k) {
-        if (waitpid(child, &status, WNOHANG) == child)
-            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    kill(child, SIGKILL);
-    waitpid(child, &status, 0);
-    return -2;
-}
-
 // Both ways of export, for the cases that must hold for each.
 enum class Exporter { Serial, Pool };
 
@@ -351,30 +322,21 @@ protected:
     }
 };
 
-// In a child process: no new thread from here on, as under a process limit.
-// Root passes over the limit, so root becomes the unprivileged "nobody" first.
-bool refuseThreads()
-{
-    if (getuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
-        return false;
-    const rlimit none{0, 0};
-    if (setrlimit(RLIMIT_NPROC, &none) != 0)
-        return false;
-    try {
-        std::thread probe([] {});
-        probe.join();
-        return false;
-    } catch (const std::system_error &) {
-        return true;
-    }
-}
-
-// A system that refuses every new thread: the pages are painted on the
-// calling thread, and the export ends with all of them.
+// A system that refuses every thread beyond those Qt's pool holds from the
+// start (a child of a user of its own under a process limit of two: itself
+// and one pool thread): the pages are painted on the calling thread, and the
+// export ends with all of them, the very pages written without a limit.
 TEST_P(EachExporter, EndsWithEveryPageWhenNoThreadCanBeStarted)
 {
     Report report;
     prepare(report, kThreePages, "SLU 1");
+    if (child_process::inChild()) {
+        const QString folder = qEnvironmentVariable("VARNOK_LIMITED_FOLDER");
+        const bool exported = exportTo(report, folder + "/riga.jpg").isEmpty();
+        child_process::finish(!exported ? 1 : !thread_limit::newThreadRefused() ? 2 : 0);
+    }
+    if (geteuid() != 0)
+        GTEST_SKIP() << thread_limit::kNotRoot;
     ASSERT_TRUE(report.exportJpeg(path("solo.jpg")));
     ASSERT_TRUE(QDir(dir.path()).mkdir("limitata"));
     // Open to the user the child becomes.
@@ -382,24 +344,25 @@ TEST_P(EachExporter, EndsWithEveryPageWhenNoThreadCanBeStarted)
         ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner |
                                                       QFile::ExeOwner | QFile::ReadOther |
                                                       QFile::WriteOther | QFile::ExeOther));
-    const int code = inChild(
-        [&] {
-            if (!refuseThreads())
-                return 3;
-            return exportTo(report, path("limitata/riga.jpg")).isEmpty() ? 0 : 1;
-        },
-        30);
-    ASSERT_NE(code, 3) << "threads cannot be refused here";
-    EXPECT_EQ(code, 0) << "1: a failure; -2: the export never ended";
-    // Page 1's chart is scaled without smoothing there (Qt smooths on threads
-    // of its own); the pages without a picture are the very same.
-    QImageReader first(path("limitata/riga.jpg"), "jpeg");
-    EXPECT_EQ(first.size(), QImageReader(path("solo.jpg"), "jpeg").size());
-    EXPECT_FALSE(first.read().isNull());
-    for (const char *suffix : {"_2", "_3"})
+    child_process::Options o;
+    o.user = thread_limit::ownUser();
+    o.processes = 2;
+    o.limit = std::chrono::seconds(30);
+    o.output = path("limitata.txt").toStdString();
+    // A runtime folder of the user's: Qt would leave one in /tmp.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("runtime", QFile::ReadOwner | QFile::WriteOwner |
+                                                      QFile::ExeOwner));
+    ASSERT_EQ(chown(QFile::encodeName(path("runtime")).constData(), *o.user, gid_t(*o.user)), 0);
+    o.environment = {"VARNOK_LIMITED_FOLDER=" + path("limitata").toStdString(),
+                     "XDG_RUNTIME_DIR=" + path("runtime").toStdString()};
+    const child_process::Result r = child_process::runThisTest(o);
+    if (r.notSetUp())
+        GTEST_SKIP() << "threads cannot be refused here";
+    ASSERT_TRUE(r.exited(0)) << "1: a failure; 2: a thread could still be started; " << r;
+    for (const char *suffix : {"", "_2", "_3"})
         EXPECT_TRUE(bytes(QStringLiteral("solo%1.jpg").arg(suffix)) ==
                     bytes(QStringLiteral("limitata/riga%1.jpg").arg(suffix)))
-            << suffix;
+            << "page" << suffix;
 }
 
 // A file system that takes no file beyond a size (a full disk, a quota),

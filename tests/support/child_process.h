@@ -13,6 +13,7 @@
 // with `finish(code)`.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -50,7 +51,7 @@ inline constexpr int kNotSetUp = 77;
 struct Options {
     std::string program = "/proc/self/exe";
     std::vector<std::string> arguments; // after the program's name
-    std::vector<std::string> environment; // "NAME=value", added to the parent's
+    std::vector<std::string> environment; // "NAME=value", over the parent's
     std::string folder;                   // working folder, if any
     std::string output;                   // file for standard output and error, if any
     std::chrono::seconds limit{120};

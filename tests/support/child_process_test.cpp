@@ -53,12 +53,18 @@ TEST(ChildProcess, PassesEnvironmentAndKeepsOutput)
     EXPECT_EQ(r.output, "valore\nerrore\n");
 }
 
+// A variable the parent has too takes the child's value.
 TEST(ChildProcess, ATestRunsItselfAsAChild)
 {
-    if (child_process::inChild())
-        child_process::finish(std::getenv("VARNOK_PROVA") ? 42 : 1);
+    if (child_process::inChild()) {
+        const char *home = std::getenv("HOME");
+        child_process::finish(std::getenv("VARNOK_PROVA") && home && std::string(home) == "/altrove"
+                                  ? 42
+                                  : 1);
+    }
+    setenv("HOME", "/root", 0);
     Options o;
-    o.environment = {"VARNOK_PROVA=1"};
+    o.environment = {"VARNOK_PROVA=1", "HOME=/altrove"};
     const Result r = child_process::runThisTest(o);
     EXPECT_TRUE(r.exited(42)) << r;
 }
