@@ -150,6 +150,13 @@ std::string contornoSenzaArea(const TPoligonoSingolo &contorno, const TPolilinea
     return {};
 }
 
+// What the user does about a block the reader does not insert.
+std::string esplodere(const std::string &blocco)
+{
+    return "esplodere il blocco " + quoted(blocco) + " nel programma CAD e salvare di nuovo il "
+                                                     "disegno.";
+}
+
 // The reader does not insert blocks: a pile or an outline drawn in one would
 // be missing where the drawing places it, and found at the block's origin.
 std::string entitaInBlocco(const TReadDXF &lettore)
@@ -164,8 +171,7 @@ std::string entitaInBlocco(const TReadDXF &lettore)
         : e.tipo == Tipo::polilinea ? "il contorno sul layer P1 (POLYLINE alla riga " + riga + ")"
                                     : "il vertice sul layer P1 alla riga " + riga;
     return entita + " sta nella definizione di un blocco (BLOCK alla riga " +
-           to_string(e.riga_blocco) + "), che il programma non legge: esplodere il blocco " +
-           quoted(e.blocco) + " nel programma CAD e salvare di nuovo il disegno.";
+           to_string(e.riga_blocco) + "), che il programma non legge: " + esplodere(e.blocco);
 }
 
 std::string bloccoInserito(const TReadDXF &lettore)
@@ -175,8 +181,7 @@ std::string bloccoInserito(const TReadDXF &lettore)
         return {};
     return "il blocco " + quoted(i.blocco) + " è inserito sul layer " + i.layer +
            " (INSERT alla riga " + to_string(i.riga) +
-           "), ma il programma non legge i blocchi: esplodere il blocco " + quoted(i.blocco) +
-           " nel programma CAD e salvare di nuovo il disegno.";
+           "), ma il programma non legge i blocchi: " + esplodere(i.blocco);
 }
 
 // What in the entities read would put a wrong cap into the grids.

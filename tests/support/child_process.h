@@ -111,6 +111,19 @@ inline std::string readFile(const std::string &name)
     return text;
 }
 
+// What a write past the file size limit does.
+enum class PastLimit { WriteFails, ProcessKilled };
+
+// In a child: no file grows past `bytes` from here on; a write past it fails
+// (SIGXFSZ ignored), or the system ends the process with SIGXFSZ. System
+// calls only, so that it may also run between fork and exec.
+inline bool limitFileSize(rlim_t bytes, PastLimit past = PastLimit::WriteFails)
+{
+    std::signal(SIGXFSZ, past == PastLimit::WriteFails ? SIG_IGN : SIG_DFL);
+    const rlimit cap{bytes, bytes};
+    return setrlimit(RLIMIT_FSIZE, &cap) == 0;
+}
+
 // Starts the child, waits at most `options.limit` for it, and kills its whole
 // process group past that.
 inline Result run(const Options &options)
@@ -171,12 +184,8 @@ inline Result run(const Options &options)
              mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
              mount("varnok-test", options.disk.c_str(), "tmpfs", 0, diskOptions.c_str()) != 0))
             _exit(kNotSetUp);
-        if (options.fileSize) {
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit cap{*options.fileSize, *options.fileSize};
-            if (setrlimit(RLIMIT_FSIZE, &cap) != 0)
-                _exit(kNotSetUp);
-        }
+        if (options.fileSize && !limitFileSize(*options.fileSize))
+            _exit(kNotSetUp);
         if (options.user && getuid() == 0 &&
             (setgroups(0, nullptr) != 0 || setgid(gid_t(*options.user)) != 0 ||
              setuid(*options.user) != 0))
@@ -210,18 +219,13 @@ inline Result run(const Options &options)
             while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
             }
             result.how = Result::How::TimedOut;
-            if (!options.output.empty())
-                result.output = readFile(options.output);
-            return result;
+            break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    if (WIFEXITED(status)) {
-        result.how = Result::How::Exited;
-        result.code = WEXITSTATUS(status);
-    } else {
-        result.how = Result::How::Signalled;
-        result.code = WTERMSIG(status);
+    if (result.how != Result::How::TimedOut) {
+        result.how = WIFEXITED(status) ? Result::How::Exited : Result::How::Signalled;
+        result.code = WIFEXITED(status) ? WEXITSTATUS(status) : WTERMSIG(status);
     }
     if (!options.output.empty())
         result.output = readFile(options.output);
@@ -254,18 +258,6 @@ inline bool inChild()
         [[maybe_unused]] const ssize_t n = write(std::atoi(told), &done, 1);
     }
     _exit(code);
-}
-
-// What a write past the file size limit does.
-enum class PastLimit { WriteFails, ProcessKilled };
-
-// In a child: no file grows past `bytes` from here on; a write past it fails
-// (SIGXFSZ ignored), or the system ends the process with SIGXFSZ.
-inline bool limitFileSize(rlim_t bytes, PastLimit past = PastLimit::WriteFails)
-{
-    std::signal(SIGXFSZ, past == PastLimit::WriteFails ? SIG_IGN : SIG_DFL);
-    const rlimit cap{bytes, bytes};
-    return setrlimit(RLIMIT_FSIZE, &cap) == 0;
 }
 
 // Runs the running test again in a child set up by `options`; the child's
