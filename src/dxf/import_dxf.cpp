@@ -5,7 +5,9 @@
 #include "platform/core/errors.h"
 #include "platform/core/numbers.h"
 
+#include <algorithm>
 #include <iterator>
+#include <unordered_map>
 
 namespace dxf {
 
@@ -150,38 +152,172 @@ std::string contornoSenzaArea(const TPoligonoSingolo &contorno, const TPolilinea
     return {};
 }
 
-// What the user does about a block the reader does not insert.
-std::string esplodere(const std::string &blocco)
+// The layer a block's entities on layer 0 take where it is placed: ours
+// only through an INSERT on PALO or P1.
+enum class Classe { altro, pali, contorno };
+
+// A block as model space places it: by which INSERT, through which blocks,
+// on which layer.
+struct Collocazione {
+    std::size_t blocco = 0;
+    Classe classe = Classe::altro;
+    int padre = -1;       // the placement of the block whose INSERT places it; -1: model space
+    int riga_inserto = 0; // that INSERT's line
+    int riga_layer = 0;   // the INSERT that gives `classe`; 0 for altro
+};
+
+// The drawing's blocks by name (CAD compares names without case); of two
+// definitions of one name, the first.
+using Nomi = std::unordered_map<std::string, std::size_t>;
+
+Nomi nomiDeiBlocchi(const TReadDXF &lettore)
 {
-    return "esplodere il blocco " + quoted(blocco) + " nel programma CAD e salvare di nuovo il "
-                                                     "disegno.";
+    Nomi nomi;
+    for (std::size_t k = 0; k < lettore.blocchi.size(); ++k)
+        nomi.emplace(dxf_chiave(lettore.blocchi[k].nome), k);
+    return nomi;
 }
 
-// The reader does not insert blocks: a pile or an outline drawn in one would
-// be missing where the drawing places it, and found at the block's origin.
-std::string entitaInBlocco(const TReadDXF &lettore)
+Classe classeDi(const TReadDXF::Inserimento &i, Classe ereditata)
 {
-    const TReadDXF::EntitaInBlocco &e = lettore.in_blocco;
-    if (e.riga == 0)
-        return {};
-    using Tipo = TReadDXF::EntitaInBlocco::Tipo;
+    const std::string layer = dxf_chiave(i.layer);
+    if (layer == "0")
+        return ereditata;
+    if (layer == "PALO")
+        return Classe::pali;
+    if (layer == "P1")
+        return Classe::contorno;
+    return Classe::altro;
+}
+
+// The first entity of the block that CAD shows as a pile or outline where the
+// block is placed on a layer of `classe`; null for none.
+const TReadDXF::EntitaInBlocco *entitaNostra(const TReadDXF::Blocco &b, Classe classe)
+{
+    const TReadDXF::EntitaInBlocco *primo = nullptr;
+    const auto prendi = [&primo](const TReadDXF::EntitaInBlocco &e) {
+        if (e.riga != 0 && (!primo || e.riga < primo->riga))
+            primo = &e;
+    };
+    prendi(b.palo);
+    prendi(b.contorno);
+    if (classe == Classe::pali)
+        prendi(b.palo_layer0);
+    if (classe == Classe::contorno)
+        prendi(b.contorno_layer0);
+    return primo;
+}
+
+// What the user does about the blocks, from the one model space places to
+// the one holding the entity: each explosion brings the next to model space.
+std::string esplodere(const TReadDXF &lettore, const std::vector<std::size_t> &catena)
+{
+    const auto nome = [&](std::size_t k) { return quoted(lettore.blocchi[catena[k]].nome); };
+    std::string quali;
+    if (catena.size() == 1) {
+        quali = "il blocco " + nome(0);
+    } else {
+        std::vector<std::string> nomi;
+        for (std::size_t k = 0; k < catena.size(); ++k)
+            nomi.push_back(nome(k));
+        // A message of bounded size, however deep the nesting.
+        if (nomi.size() > 4) {
+            nomi.erase(nomi.begin() + 2, nomi.end() - 1);
+            nomi.insert(nomi.begin() + 2, "…");
+        }
+        quali = "in quest'ordine i blocchi " + elenco(nomi, ", ");
+    }
+    return "esplodere " + quali + " nel programma CAD e salvare di nuovo il disegno.";
+}
+
+std::string entitaCollocata(const TReadDXF &lettore, const std::vector<Collocazione> &posti,
+                            int trovato, const TReadDXF::EntitaInBlocco &e)
+{
+    std::vector<std::size_t> catena; // from model space in
+    int inizio = trovato;
+    for (int k = trovato; k >= 0; k = posti[std::size_t(k)].padre) {
+        catena.push_back(posti[std::size_t(k)].blocco);
+        inizio = k;
+    }
+    std::reverse(catena.begin(), catena.end());
+    const Collocazione &posto = posti[std::size_t(trovato)];
+    const TReadDXF::Blocco &interno = lettore.blocchi[posto.blocco];
+    const TReadDXF::Blocco &esterno = lettore.blocchi[catena.front()];
     const std::string riga = to_string(e.riga);
-    const std::string entita =
-        e.tipo == Tipo::cerchio     ? "il cerchio sul layer PALO alla riga " + riga
-        : e.tipo == Tipo::polilinea ? "il contorno sul layer P1 (POLYLINE alla riga " + riga + ")"
-                                    : "il vertice sul layer P1 alla riga " + riga;
-    return entita + " sta nella definizione di un blocco (BLOCK alla riga " +
-           to_string(e.riga_blocco) + "), che il programma non legge: " + esplodere(e.blocco);
+    using Tipo = TReadDXF::EntitaInBlocco::Tipo;
+    const bool layer0 = &e == &interno.palo_layer0 || &e == &interno.contorno_layer0;
+    std::string testo;
+    if (layer0) {
+        const std::string preso = posto.classe == Classe::pali ? "PALO" : "P1";
+        testo = (e.tipo == Tipo::cerchio     ? "il cerchio sul layer 0 alla riga " + riga
+                 : e.tipo == Tipo::polilinea ? "la polilinea sul layer 0 (POLYLINE alla riga " +
+                                                   riga + ")"
+                                             : "il vertice sul layer 0 alla riga " + riga) +
+                ", che nel programma CAD prende il layer " + preso +
+                " dall'INSERT alla riga " + to_string(posto.riga_layer) + ",";
+    } else {
+        testo = e.tipo == Tipo::cerchio     ? "il cerchio sul layer PALO alla riga " + riga
+                : e.tipo == Tipo::polilinea ? "il contorno sul layer P1 (POLYLINE alla riga " +
+                                                  riga + ")"
+                                            : "il vertice sul layer P1 alla riga " + riga;
+    }
+    testo += " sta nel blocco " + quoted(interno.nome) + " (BLOCK alla riga " +
+             to_string(interno.riga) + ")";
+    if (catena.size() > 1)
+        testo += ", contenuto nel blocco " + quoted(esterno.nome) + " (BLOCK alla riga " +
+                 to_string(esterno.riga) + ")";
+    return testo + ", che il disegno inserisce con l'INSERT alla riga " +
+           to_string(posti[std::size_t(inizio)].riga_inserto) +
+           "; il programma non legge i blocchi: " + esplodere(lettore, catena);
 }
 
-std::string bloccoInserito(const TReadDXF &lettore)
+// The reader does not insert blocks: a pile or an outline that model space
+// shows through a block, directly or through other blocks, would be missing
+// where the drawing places it. A definition placed nowhere is no part of the
+// drawing (what is left of a block the user exploded).
+std::string bloccoCollocato(const TReadDXF &lettore)
 {
-    const TReadDXF::Inserimento &i = lettore.inserimento;
-    if (i.riga == 0)
+    if (lettore.inserimenti.empty() || lettore.blocchi.empty())
         return {};
-    return "il blocco " + quoted(i.blocco) + " è inserito sul layer " + i.layer +
-           " (INSERT alla riga " + to_string(i.riga) +
-           "), ma il programma non legge i blocchi: " + esplodere(i.blocco);
+    const Nomi nomi = nomiDeiBlocchi(lettore);
+    // Each block is visited once for each layer it may be placed on: the
+    // work stays linear, and a block that places itself ends.
+    std::vector<Collocazione> posti;
+    std::vector<int> visto(lettore.blocchi.size() * 3, -1);
+    std::vector<int> da_vedere;
+    const auto colloca = [&](const TReadDXF::Inserimento &i, int padre) {
+        const auto trovato = nomi.find(dxf_chiave(i.blocco));
+        if (trovato == nomi.end())
+            return;
+        const Classe ereditata = padre < 0 ? Classe::altro : posti[std::size_t(padre)].classe;
+        const Classe classe = classeDi(i, ereditata);
+        int &segno = visto[trovato->second * 3 + std::size_t(classe)];
+        if (segno >= 0)
+            return;
+        int riga_layer = 0;
+        if (classe != Classe::altro)
+            riga_layer = classe == ereditata && padre >= 0 && dxf_chiave(i.layer) == "0"
+                             ? posti[std::size_t(padre)].riga_layer
+                             : i.riga;
+        segno = int(posti.size());
+        posti.push_back({trovato->second, classe, padre, i.riga, riga_layer});
+        da_vedere.push_back(segno);
+    };
+    for (const TReadDXF::Inserimento &i : lettore.inserimenti) {
+        colloca(i, -1);
+        while (!da_vedere.empty()) {
+            const int k = da_vedere.back();
+            da_vedere.pop_back();
+            const Collocazione posto = posti[std::size_t(k)];
+            const TReadDXF::Blocco &b = lettore.blocchi[posto.blocco];
+            if (const TReadDXF::EntitaInBlocco *e = entitaNostra(b, posto.classe))
+                return entitaCollocata(lettore, posti, k, *e);
+            // In reverse, so that the first INSERT of the block is seen first.
+            for (auto j = b.inserimenti.rbegin(); j != b.inserimenti.rend(); ++j)
+                colloca(*j, k);
+        }
+    }
+    return {};
 }
 
 // What in the entities read would put a wrong cap into the grids.
@@ -252,10 +388,8 @@ std::string motivoRifiuto(const TReadDXF &lettore, const TPoligonoSingolo *conto
         return premessa + "il file termina alla riga " + to_string(lettore.ultima_riga) +
                " senza la riga finale EOF: il disegno è incompleto o troncato.";
     }
-    if (const std::string blocco = entitaInBlocco(lettore); !blocco.empty())
+    if (const std::string blocco = bloccoCollocato(lettore); !blocco.empty())
         return premessa + blocco;
-    if (const std::string inserito = bloccoInserito(lettore); !inserito.empty())
-        return premessa + inserito;
     if (!contorno && lettore.riga_lwpolilinea > 0)
         return premessa + "il contorno sul layer P1 è una polilinea leggera (LWPOLYLINE alla "
                           "riga " +
@@ -263,14 +397,35 @@ std::string motivoRifiuto(const TReadDXF &lettore, const TPoligonoSingolo *conto
                "), che il programma non legge: salvare il disegno nel formato AutoCAD R12 DXF.";
     if (const std::string entita = entitaNonValide(lettore, contorno); !entita.empty())
         return premessa + entita;
+    // What paper space holds instead is named in CAD's own words: there the
+    // user moves it.
     std::vector<std::string> assenti;
-    if (!contorno)
+    bool in_carta = false;
+    if (!contorno && lettore.riga_contorno_carta > 0) {
+        assenti.push_back("il contorno sul layer P1 (POLYLINE alla riga " +
+                          to_string(lettore.riga_contorno_carta) +
+                          ") sta nello spazio carta, non nello spazio modello: spostarlo nello "
+                          "spazio modello");
+        in_carta = true;
+    } else if (!contorno) {
         assenti.push_back("nessuna polilinea sul layer P1 (contorno della suola)");
-    if (lettore.cerchi_pali.empty())
+    }
+    if (lettore.cerchi_pali.empty() && lettore.riga_palo_carta > 0) {
+        assenti.push_back("i cerchi sul layer PALO (pali) stanno nello spazio carta (il primo "
+                          "alla riga " +
+                          to_string(lettore.riga_palo_carta) +
+                          "), non nello spazio modello: spostarli nello spazio modello");
+        in_carta = true;
+    } else if (lettore.cerchi_pali.empty()) {
         assenti.push_back("nessun cerchio sul layer PALO (pali)");
+    }
     if (assenti.empty())
         return {};
-    return premessa + elenco(assenti, " e ") + ".";
+    // Two instructions read apart; two absences read as one.
+    std::string testo = assenti.front();
+    if (assenti.size() == 2)
+        testo += (in_carta ? "; " : " e ") + assenti.back();
+    return premessa + testo + ".";
 }
 
 } // namespace

@@ -96,14 +96,17 @@ void TReadDXF::inizia_lettura()
     insunits.clear();
     riga_insunits = 0;
     riga_lwpolilinea = 0;
-    in_blocco = {};
-    inserimento = {};
+    blocchi.clear();
+    inserimenti.clear();
+    riga_palo_carta = 0;
+    riga_contorno_carta = 0;
     riga_corrente = 0;
     in_polilinea = false;
     entita = Entita::nessuna;
     dentro_blocco = false;
-    nome_blocco.clear();
-    riga_blocco = 0;
+    luogo_blocco = Luogo::blocco;
+    luogo_polilinea = Luogo::modello;
+    riga_polilinea = 0;
     dopo_insunits = false;
 }
 
@@ -164,24 +167,23 @@ bool TReadDXF::leggi_testo(std::string_view testo)
         inizio = seguente;
         ++riga_corrente;
 
+        if (!t.empty())
+            ultima_riga = riga_corrente;
         if (!valore_atteso) {
             valore_atteso = true;
-            if (!t.empty()) {
-                ultima_riga = riga_corrente;
-                riga_eof = 0;
-            }
             if (!leggi_intero(t, codice_gruppo))
                 codice_gruppo = codice_ignoto;
             continue;
         }
         valore_atteso = false;
-        // Blank lines and a DOS end-of-file mark may follow the closing EOF.
-        if (!t.empty()) {
-            ultima_riga = riga_corrente;
-            riga_eof = codice_gruppo == 0 && uguale(t, "EOF") ? riga_corrente : 0;
-        }
         if (!leggi_coppia(t))
             return false;
+        // The drawing ends here: what follows (blank lines, a DOS end-of-file
+        // mark, text, a second drawing) is not CAD's.
+        if (codice_gruppo == 0 && uguale(t, "EOF")) {
+            riga_eof = riga_corrente;
+            return true;
+        }
     }
     return chiudi_entita();
 }
@@ -213,6 +215,7 @@ bool TReadDXF::leggi_coppia(std::string_view valore)
     case 20: codice = c20; break;
     case 30: codice = c30; break;
     case 40: codice = c40; break;
+    case 67: codice = c67; break;
     case 70: codice = c70; break;
     case 210: codice = c210; break;
     case 220: codice = c220; break;
@@ -226,10 +229,46 @@ bool TReadDXF::leggi_coppia(std::string_view valore)
 void TReadDXF::apri_blocco(bool aperto)
 {
     dentro_blocco = aperto;
-    nome_blocco.clear();
-    riga_blocco = aperto ? riga_corrente : 0;
+    // Until its name is known (its group code 2), a block holds nothing of ours.
+    luogo_blocco = Luogo::quota;
     // A polyline does not run across the bounds of a block.
     in_polilinea = false;
+}
+
+namespace {
+
+// `testo` starts with `prefisso` (upper case), with a to z upper-cased.
+bool inizia_con(std::string_view testo, std::string_view prefisso)
+{
+    return testo.size() >= prefisso.size() && uguale(testo.substr(0, prefisso.size()), prefisso);
+}
+
+} // namespace
+
+void TReadDXF::chiudi_blocco()
+{
+    const std::string_view nome = valori[c2].testo;
+    // The blocks of further layouts hold sheets, not the plan; a dimension's
+    // block holds its lines, arrows and texts, with arrowheads inserted on
+    // the dimension's layer: neither is a block the user placed.
+    if (inizia_con(nome, "*PAPER_SPACE")) {
+        luogo_blocco = Luogo::carta;
+    } else if (inizia_con(nome, "*D")) {
+        luogo_blocco = Luogo::quota;
+    } else {
+        luogo_blocco = Luogo::blocco;
+        blocchi.push_back({std::string(nome), riga_entita, {}, {}, {}, {}, {}});
+    }
+}
+
+TReadDXF::Luogo TReadDXF::luogo() const
+{
+    if (dentro_blocco)
+        return luogo_blocco;
+    int spazio = 0;
+    if (valori[c67].riga && leggi_intero(valori[c67].testo, spazio) && spazio == 1)
+        return Luogo::carta;
+    return Luogo::modello;
 }
 
 void TReadDXF::inizia_entita(std::string_view tipo)
@@ -270,31 +309,21 @@ bool TReadDXF::chiudi_entita()
     entita = Entita::nessuna;
     switch (chiusa) {
     case Entita::blocco:
-        nome_blocco = std::string(valori[c2].testo.substr(0, kTestoMassimo));
+        chiudi_blocco();
         return true;
     case Entita::polilinea:
-        if (dentro_blocco) {
-            if (sul_layer(layer_contorno))
-                segna_in_blocco(EntitaInBlocco::Tipo::polilinea);
-            return true;
-        }
-        if (!numeri({c70, c210, c220, c230}))
-            return false;
-        chiudi_polilinea();
-        return true;
+        return chiudi_polilinea();
     case Entita::vertice:
         return chiudi_vertice();
     case Entita::cerchio:
         return chiudi_cerchio();
     case Entita::lwpolilinea:
         // An outline the import cannot read.
-        if (!dentro_blocco && sul_layer(layer_contorno) && riga_lwpolilinea == 0)
+        if (luogo() == Luogo::modello && sul_layer(layer_contorno) && riga_lwpolilinea == 0)
             riga_lwpolilinea = riga_entita;
         return true;
     case Entita::inserimento:
-        if ((sul_layer(layer_pali) || sul_layer(layer_contorno)) && inserimento.riga == 0)
-            inserimento = {riga_entita, std::string(valori[c2].testo.substr(0, kTestoMassimo)),
-                           std::string(valori[c8].testo)};
+        chiudi_inserimento();
         return true;
     case Entita::nessuna:
         return true;
@@ -302,8 +331,28 @@ bool TReadDXF::chiudi_entita()
     return true;
 }
 
-void TReadDXF::chiudi_polilinea()
+bool TReadDXF::chiudi_polilinea()
 {
+    luogo_polilinea = luogo();
+    riga_polilinea = riga_entita;
+    switch (luogo_polilinea) {
+    case Luogo::modello:
+        break;
+    case Luogo::blocco:
+        if (sul_layer(layer_contorno))
+            segna_in_blocco(blocchi.back().contorno, EntitaInBlocco::Tipo::polilinea);
+        else if (sul_layer(layer_0))
+            segna_in_blocco(blocchi.back().contorno_layer0, EntitaInBlocco::Tipo::polilinea);
+        return true;
+    case Luogo::carta:
+        if (sul_layer(layer_contorno) && riga_contorno_carta == 0)
+            riga_contorno_carta = riga_entita;
+        return true;
+    case Luogo::quota:
+        return true;
+    }
+    if (!numeri({c70, c210, c220, c230}))
+        return false;
     TPolilinea p;
     p.riga = riga_entita;
     if (valori[c70].riga)
@@ -311,13 +360,25 @@ void TReadDXF::chiudi_polilinea()
     estrusione(p.estrusione);
     poligoni.emplace_back();
     polilinee.push_back(p);
+    return true;
 }
 
 bool TReadDXF::chiudi_vertice()
 {
-    if (dentro_blocco) {
+    switch (luogo_polilinea) {
+    case Luogo::modello:
+        break;
+    case Luogo::blocco:
         if (sul_layer(layer_contorno))
-            segna_in_blocco(EntitaInBlocco::Tipo::vertice);
+            segna_in_blocco(blocchi.back().contorno, EntitaInBlocco::Tipo::vertice);
+        else if (sul_layer(layer_0))
+            segna_in_blocco(blocchi.back().contorno_layer0, EntitaInBlocco::Tipo::vertice);
+        return true;
+    case Luogo::carta:
+        if (sul_layer(layer_contorno) && riga_contorno_carta == 0)
+            riga_contorno_carta = riga_polilinea;
+        return true;
+    case Luogo::quota:
         return true;
     }
     TVertex v;
@@ -353,13 +414,24 @@ bool TReadDXF::chiudi_vertice()
 bool TReadDXF::chiudi_cerchio()
 {
     const bool palo = sul_layer(layer_pali);
-    if (!palo && !sul_layer(layer_trefoli))
-        return true; // a circle on another layer is dropped
-    if (dentro_blocco) {
+    switch (luogo()) {
+    case Luogo::modello:
+        break;
+    case Luogo::blocco:
         if (palo)
-            segna_in_blocco(EntitaInBlocco::Tipo::cerchio);
+            segna_in_blocco(blocchi.back().palo, EntitaInBlocco::Tipo::cerchio);
+        else if (sul_layer(layer_0))
+            segna_in_blocco(blocchi.back().palo_layer0, EntitaInBlocco::Tipo::cerchio);
+        return true;
+    case Luogo::carta:
+        if (palo && riga_palo_carta == 0)
+            riga_palo_carta = riga_entita;
+        return true;
+    case Luogo::quota:
         return true;
     }
+    if (!palo && !sul_layer(layer_trefoli))
+        return true; // a circle on another layer is dropped
     if (!numeri({c10, c20, c30, c40, c210, c220, c230}))
         return false;
     TVertex c;
@@ -372,6 +444,22 @@ bool TReadDXF::chiudi_cerchio()
         c.x = 0.0 - c.x;
     (palo ? cerchi_pali : cerchi_trefoli).push_back(c);
     return true;
+}
+
+void TReadDXF::chiudi_inserimento()
+{
+    Inserimento i{riga_entita, std::string(valori[c2].testo), std::string(valori[c8].testo)};
+    switch (luogo()) {
+    case Luogo::modello:
+        inserimenti.push_back(std::move(i));
+        break;
+    case Luogo::blocco:
+        blocchi.back().inserimenti.push_back(std::move(i));
+        break;
+    case Luogo::carta:
+    case Luogo::quota:
+        break;
+    }
 }
 
 void TReadDXF::leggi_punto(TVertex &v) const
@@ -391,10 +479,10 @@ bool TReadDXF::sul_layer(std::string_view layer) const
     return valori[c8].riga != 0 && uguale(valori[c8].testo, layer);
 }
 
-void TReadDXF::segna_in_blocco(EntitaInBlocco::Tipo tipo)
+void TReadDXF::segna_in_blocco(EntitaInBlocco &primo, EntitaInBlocco::Tipo tipo)
 {
-    if (in_blocco.riga == 0)
-        in_blocco = {tipo, riga_entita, nome_blocco, riga_blocco};
+    if (primo.riga == 0)
+        primo = {tipo, riga_entita};
 }
 
 bool TReadDXF::numeri(std::initializer_list<Codice> codici)

@@ -54,13 +54,16 @@ using TPoligoni = std::vector<TPoligonoSingolo>;
 // A scanner for the outline and the piles of a pile cap drawn in an R12 DXF
 // file: outline vertices are the VERTEX entities of POLYLINEs, piles the
 // CIRCLEs on "PALO". The file is read as pairs of lines, a group code and its
-// value; an entity starts at each value of group code 0 and lasts to the next
-// one, and is judged whole when it ends, whatever the order of its group
-// codes. Of a group code that an entity repeats, the last value counts (as
-// CAD libraries such as dxflib take it). Sections and tables are not
-// interpreted; the entities of a block definition (BLOCK to ENDBLK) are not
-// the drawing's and are not read: the first one on the outline's or the
-// piles' layer is noted, for the import to refuse (blocks are not inserted).
+// value, up to the first EOF; an entity starts at each value of group code 0
+// and lasts to the next one, and is judged whole when it ends, whatever the
+// order of its group codes. Of a group code that an entity repeats, the last
+// value counts (as CAD libraries such as dxflib take it). Sections and tables
+// are not interpreted. The lists hold model space, the plan: entities of
+// paper space (group code 67 = 1, or the blocks of layouts, *Paper_Space...)
+// and of block definitions are not the plan's. Of a block definition the
+// scanner notes what the import needs to judge it where the drawing places
+// it (blocks are not inserted); a dimension's block (*D...) is its own
+// drawing of arrows and texts and is not noted.
 class TReadDXF {
 public:
     TReadDXF();
@@ -89,6 +92,8 @@ public:
     const std::string layer_contorno = "P1";
     const std::string layer_pali = "PALO";
     const std::string layer_trefoli = "TREFOLI";
+    // A block's entities on this layer take the layer of the INSERT placing it.
+    const std::string layer_0 = "0";
     int codice_gruppo = -1; // the group code read last
     TPoligoni poligoni;
     std::vector<TPolilinea> polilinee; // the header of each element of poligoni
@@ -97,38 +102,56 @@ public:
     Interruzione interruzione;
 
     // What the import needs beyond the entities, all of the last read.
-    int ultima_riga = 0; // the last line that is not blank, 0 for none
-    int riga_eof = 0;    // the closing "EOF" line, 0 when the file does not end on one
+    int ultima_riga = 0; // the last line read that is not blank, 0 for none
+    int riga_eof = 0;    // the "EOF" line the drawing ends at, 0 when it has none
     std::string insunits; // the value of the header variable $INSUNITS, trimmed; empty if absent
     int riga_insunits = 0;
     int riga_lwpolilinea = 0; // first LWPOLYLINE on the outline layer, 0 if none
 
-    // An entity of ours that stands in a block definition: a CIRCLE on the
-    // piles' layer, a POLYLINE or a VERTEX on the outline's.
+    // An entity of ours that a block definition holds: where the drawing
+    // places the block, CAD shows a pile or (part of) the outline there.
     struct EntitaInBlocco {
         enum class Tipo { cerchio, polilinea, vertice };
         Tipo tipo = Tipo::cerchio;
-        int riga = 0;        // line of its keyword; 0: there is none
-        std::string blocco;  // the block's name (group code 2 of BLOCK), trimmed, kept short
-        int riga_blocco = 0; // line of the BLOCK keyword
+        int riga = 0; // line of its keyword; 0: there is none
     };
-    EntitaInBlocco in_blocco; // the first in the file
 
-    // A block inserted on the piles' or the outline's layer: in CAD its
-    // entities on layer 0 take that layer, so it draws piles or an outline
-    // where the reader, which inserts no block, sees nothing.
+    // An INSERT (also an array of inserts, which DXF writes as an INSERT
+    // with row and column counts): it places a block, whose entities on
+    // layer 0 take the INSERT's layer in CAD.
     struct Inserimento {
-        int riga = 0;       // line of its INSERT keyword; 0: there is none
-        std::string blocco; // group code 2, trimmed, kept short
-        std::string layer;  // as written
+        int riga = 0;       // line of its INSERT keyword
+        std::string blocco; // group code 2, trimmed
+        std::string layer;  // group code 8, trimmed
     };
-    Inserimento inserimento; // the first in the file
+
+    // A block definition, as far as the import judges it.
+    struct Blocco {
+        std::string nome; // group code 2 of BLOCK, trimmed
+        int riga = 0;     // line of its BLOCK keyword
+        // The first entity of each kind it holds: a CIRCLE on the piles'
+        // layer, a POLYLINE or VERTEX on the outline's, and the same on
+        // layer 0, which are piles or the outline where an INSERT on PALO or
+        // P1 places the block.
+        EntitaInBlocco palo, contorno, palo_layer0, contorno_layer0;
+        std::vector<Inserimento> inserimenti; // the blocks it places, in file order
+    };
+    std::vector<Blocco> blocchi;          // in file order; not layouts nor dimensions
+    std::vector<Inserimento> inserimenti; // the INSERTs of model space, in file order
+
+    // What paper space holds of ours: the first CIRCLE on PALO and the first
+    // POLYLINE on P1 (or with a vertex on P1), by their keyword line; 0: none.
+    int riga_palo_carta = 0;
+    int riga_contorno_carta = 0;
 
 private:
     // The entity whose group codes are being read.
     enum class Entita { nessuna, blocco, polilinea, vertice, cerchio, lwpolilinea, inserimento };
+    // Where an entity stands: in the plan, in a block definition (the last
+    // of `blocchi`), on a sheet, or in a dimension's own block.
+    enum class Luogo { modello, blocco, carta, quota };
     // The group codes an entity is judged by.
-    enum Codice { c2, c8, c10, c20, c30, c40, c70, c210, c220, c230, numero_codici };
+    enum Codice { c2, c8, c10, c20, c30, c40, c67, c70, c210, c220, c230, numero_codici };
     // The last value of one of them in the entity being read: a view into the
     // text being scanned, and its line (0: the entity has none).
     struct Valore {
@@ -144,10 +167,15 @@ private:
     // Judges the entity read whole; false when a value it needs as a number
     // is not one, which ends the read (`interruzione` names its line).
     bool chiudi_entita();
-    void chiudi_polilinea();
+    bool chiudi_polilinea();
     bool chiudi_vertice();
     bool chiudi_cerchio();
+    void chiudi_inserimento();
     void apri_blocco(bool aperto);
+    void chiudi_blocco();
+    // Where the entity being judged stands (a vertex stands where its
+    // polyline does).
+    Luogo luogo() const;
     // Of the entity's own layer (the last group code 8).
     bool sul_layer(std::string_view layer) const;
     // Every value of `codici` the entity has is a number (an integer for
@@ -159,7 +187,8 @@ private:
     void estrusione(Estrusione &e) const;
     // The layer and the coordinates of a vertex or a circle on our layers.
     void leggi_punto(TVertex &v) const;
-    void segna_in_blocco(EntitaInBlocco::Tipo tipo);
+    // Notes an entity of a block definition as the first of its kind there.
+    void segna_in_blocco(EntitaInBlocco &primo, EntitaInBlocco::Tipo tipo);
     bool leggi_numero(std::string_view testo, double &valore) const;
     bool leggi_intero(std::string_view testo, int &valore) const;
 
@@ -169,10 +198,12 @@ private:
     int riga_entita = 0; // line of the keyword of the entity being read
     Valore valori[numero_codici];
     // Inside a block definition, from its BLOCK to its ENDBLK (or the end of
-    // its section).
+    // its section), and what kind of block it is.
     bool dentro_blocco = false;
-    std::string nome_blocco;
-    int riga_blocco = 0;
+    Luogo luogo_blocco = Luogo::blocco;
+    // The polyline whose vertices are being read.
+    Luogo luogo_polilinea = Luogo::modello;
+    int riga_polilinea = 0;
     bool dopo_insunits = false; // the pair before named $INSUNITS
 };
 

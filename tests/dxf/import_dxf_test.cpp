@@ -79,6 +79,14 @@ string block(const string &name, const string &entities)
            name + "\n" + entities + "  0\nENDBLK\n  8\n0\n";
 }
 
+// The text with its first `from` changed to `to`.
+string replaced(string text, const string &from, const string &to)
+{
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, string::npos) << from;
+    return at == string::npos ? text : text.replace(at, from.size(), to);
+}
+
 const string square = onP1({{"0", "0"}, {"0", "2"}, {"2", "2"}, {"2", "0"}});
 const string twoPiles = circle("PALO", "0.5", "1", "0.3") + circle("PALO", "1.5", "1", "0.3");
 
@@ -260,39 +268,56 @@ TEST_F(ImportDxf, AnEntitysGroupCodesInAnyOrder)
     });
 }
 
-// Blocks are not inserted: an entity of ours in a block definition is
-// refused, naming the block and asking for it to be exploded; entities on
-// other layers in blocks are left alone. In withBlocks(block(...), ...) the
-// BLOCK keyword is on line 6 and the block's first entity keyword on line 22.
-TEST_F(ImportDxf, BlocksAreNotInserted)
+// What a block draws, CAD shows only where model space places it. The
+// reader inserts no block: a pile or an outline that model space shows
+// through a block is refused, naming the block model space places and the
+// line of its INSERT, and the block the entity stands in when nested. In
+// withBlocks(block(...), ...) the BLOCK keyword is on line 6 and the block's
+// first entity keyword on line 22; after one block of one circle, the
+// drawing's first entity keyword is on line 44.
+TEST_F(ImportDxf, BlocksAsModelSpacePlacesThem)
 {
+    const string refused = "; il programma non legge i blocchi: esplodere ";
     const string explode = " nel programma CAD e salvare di nuovo il disegno.";
     const string otherLayers =
         circle("0", "0", "0", "0.3") + "  0\nLINE\n  8\nQUOTE\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n" +
         polyline("MURO", vertex("MURO", "0", "0") + vertex("MURO", "1", "1")) +
         circle("TREFOLI", "0", "0", "0.01");
+    const string pileBlock = block("P60", circle("PALO", "0", "0", "0.3"));
     expectEach({
         {"piles drawn as a block inserted three times beside two plain circles",
          withBlocks(block("PALO_D60", circle("PALO", "0", "0", "0.3")),
                     square + insert("PALO_D60", "0.5", "0.5") + insert("PALO_D60", "1.5", "0.5") +
                         insert("PALO_D60", "1", "1.5") + twoPiles),
-         premessa + "il cerchio sul layer PALO alla riga 22 sta nella definizione di un blocco "
-                    "(BLOCK alla riga 6), che il programma non legge: esplodere il blocco "
-                    "\"PALO_D60\"" +
-             explode},
+         premessa + "il cerchio sul layer PALO alla riga 22 sta nel blocco \"PALO_D60\" (BLOCK "
+                    "alla riga 6), che il disegno inserisce con l'INSERT alla riga 92" +
+             refused + "il blocco \"PALO_D60\"" + explode},
         {"outline only in a block inserted at 10, 10",
          withBlocks(block("Suola", square), insert("Suola", "10", "10") + twoPiles),
-         premessa + "il contorno sul layer P1 (POLYLINE alla riga 22) sta nella definizione di "
-                    "un blocco (BLOCK alla riga 6), che il programma non legge: esplodere il "
-                    "blocco \"Suola\"" +
-             explode},
+         premessa + "il contorno sul layer P1 (POLYLINE alla riga 22) sta nel blocco \"Suola\" "
+                    "(BLOCK alla riga 6), che il disegno inserisce con l'INSERT alla riga 80" +
+             refused + "il blocco \"Suola\"" + explode},
         {"outline vertices on P1 in a polyline of another layer in a block",
          withBlocks(block("B", polyline("0", vertex("P1", "0", "0") + vertex("P1", "0", "2") +
                                                  vertex("P1", "2", "2"))),
                     square + twoPiles + insert("B", "0", "0")),
-         premessa + "il vertice sul layer P1 alla riga 28 sta nella definizione di un blocco "
-                    "(BLOCK alla riga 6), che il programma non legge: esplodere il blocco \"B\"" +
-             explode},
+         premessa + "il vertice sul layer P1 alla riga 28 sta nel blocco \"B\" (BLOCK alla riga "
+                    "6), che il disegno inserisce con l'INSERT alla riga 142" +
+             refused + "il blocco \"B\"" + explode},
+        {"a block's name matched without case and quoted short",
+         withBlocks(block(string(100, 'b'), circle("PALO", "0", "0", "0.3")),
+                    square + twoPiles + insert(string(100, 'B'), "0", "0")),
+         premessa + "il cerchio sul layer PALO alla riga 22 sta nel blocco \"" + string(60, 'b') +
+             "…\" (BLOCK alla riga 6), che il disegno inserisce con l'INSERT alla riga 116" +
+             refused + "il blocco \"" + string(60, 'b') + "…\"" + explode},
+        // What is left in the file of a block the user exploded, as the
+        // refusal above asks: CAD keeps the definition, placed nowhere.
+        {"a block of piles placed nowhere", withBlocks(pileBlock, square + twoPiles),
+         squareAndPiles},
+        {"an outline block placed only by a block placed nowhere",
+         withBlocks(block("Suola", square) + block("Tavola", insert("Suola", "0", "0")),
+                    square + twoPiles),
+         squareAndPiles},
         {"a block with entities on other layers only",
          withBlocks(block("*Model_Space", "") + block("*Paper_Space", "") +
                         block("QUOTE", otherLayers),
@@ -303,21 +328,187 @@ TEST_F(ImportDxf, BlocksAreNotInserted)
         {"piles as a block of a circle on layer 0 inserted on PALO",
          withBlocks(block("P60", circle("0", "0", "0", "0.3")),
                     square + twoPiles + insert("P60", "1", "0.5", "PALO")),
-         premessa + "il blocco \"P60\" è inserito sul layer PALO (INSERT alla riga 116), "
-                    "ma il programma non legge i blocchi: esplodere il blocco \"P60\"" +
-             explode},
+         premessa + "il cerchio sul layer 0 alla riga 22, che nel programma CAD prende il layer "
+                    "PALO dall'INSERT alla riga 116, sta nel blocco \"P60\" (BLOCK alla riga 6), "
+                    "che il disegno inserisce con l'INSERT alla riga 116" +
+             refused + "il blocco \"P60\"" + explode},
         {"an outline as a block inserted on p1",
          withBlocks(block("S", polyline("0", vertex("0", "0", "0") + vertex("0", "0", "2") +
                                                  vertex("0", "2", "2"))),
                     twoPiles + insert("S", "0", "0", "p1")),
-         premessa + "il blocco \"S\" è inserito sul layer p1 (INSERT alla riga 94), ma il "
-                    "programma non legge i blocchi: esplodere il blocco \"S\"" +
-             explode},
-        {"a block's name is quoted short",
-         withBlocks(block(string(100, 'b'), circle("PALO", "0", "0", "0.3")), square + twoPiles),
-         premessa + "il cerchio sul layer PALO alla riga 22 sta nella definizione di un blocco "
-                    "(BLOCK alla riga 6), che il programma non legge: esplodere il blocco \"" +
-             string(60, 'b') + "…\"" + explode},
+         premessa + "la polilinea sul layer 0 (POLYLINE alla riga 22), che nel programma CAD "
+                    "prende il layer P1 dall'INSERT alla riga 94, sta nel blocco \"S\" (BLOCK "
+                    "alla riga 6), che il disegno inserisce con l'INSERT alla riga 94" +
+             refused + "il blocco \"S\"" + explode},
+        // Placed on PALO or P1, a block of lines, texts or circles on other
+        // layers draws no pile and no outline.
+        {"a block of lines on layer 0 inserted on PALO",
+         withBlocks(block("FRECCIA", "  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n"),
+                    square + twoPiles + insert("FRECCIA", "1", "1", "PALO")),
+         squareAndPiles},
+        {"a circle on layer 0 of a block inserted on P1",
+         withBlocks(block("C", circle("0", "0", "0", "0.3")),
+                    square + twoPiles + insert("C", "1", "1", "P1")),
+         squareAndPiles},
+        {"an outline on layer 0 of a block inserted on PALO",
+         withBlocks(block("S", square), twoPiles + square + insert("S", "0", "0", "PALO")),
+         premessa + "il contorno sul layer P1 (POLYLINE alla riga 22) sta nel blocco \"S\" "
+                    "(BLOCK alla riga 6), che il disegno inserisce con l'INSERT alla riga 152" +
+             refused + "il blocco \"S\"" + explode},
+        // Nested: GRUPPO places P60 twice, model space places GRUPPO. A block
+        // of one entity is 32 lines long, of two inserts 44.
+        {"a block of piles inside a block model space places",
+         withBlocks(block("GRUPPO", insert("P60", "0", "0") + insert("P60", "1", "0")) +
+                        pileBlock,
+                    square + insert("GRUPPO", "0.5", "1") + twoPiles),
+         premessa + "il cerchio sul layer PALO alla riga 66 sta nel blocco \"P60\" (BLOCK alla "
+                    "riga 50), contenuto nel blocco \"GRUPPO\" (BLOCK alla riga 6), che il "
+                    "disegno inserisce con l'INSERT alla riga 136" +
+             refused + "in quest'ordine i blocchi \"GRUPPO\" e \"P60\"" + explode},
+        // The layer passes down through inserts on layer 0.
+        {"a circle on layer 0 two blocks down from an insert on PALO",
+         withBlocks(block("GRUPPO", insert("C", "0", "0")) +
+                        block("C", circle("0", "0", "0", "0.3")),
+                    square + insert("GRUPPO", "0.5", "1", "PALO") + twoPiles),
+         premessa + "il cerchio sul layer 0 alla riga 54, che nel programma CAD prende il layer "
+                    "PALO dall'INSERT alla riga 124, sta nel blocco \"C\" (BLOCK alla riga 38), "
+                    "contenuto nel blocco \"GRUPPO\" (BLOCK alla riga 6), che il disegno "
+                    "inserisce con l'INSERT alla riga 124" +
+             refused + "in quest'ordine i blocchi \"GRUPPO\" e \"C\"" + explode},
+        {"nesting named short",
+         withBlocks(block("A", insert("B", "0", "0")) + block("B", insert("C", "0", "0")) +
+                        block("C", insert("D", "0", "0")) + block("D", insert("E", "0", "0")) +
+                        block("E", circle("PALO", "0", "0", "0.3")),
+                    square + twoPiles + insert("a", "0", "0")),
+         premessa + "il cerchio sul layer PALO alla riga 150 sta nel blocco \"E\" (BLOCK alla "
+                    "riga 134), contenuto nel blocco \"A\" (BLOCK alla riga 6), che il disegno "
+                    "inserisce con l'INSERT alla riga 244" +
+             refused + "in quest'ordine i blocchi \"A\", \"B\", … e \"E\"" + explode},
+        // Blocks that place each other, as a damaged file may: read once.
+        {"blocks that place each other",
+         withBlocks(block("A", insert("B", "0", "0") + circle("0", "0", "0", "1")) +
+                        block("B", insert("A", "0", "0")),
+                    square + twoPiles + insert("A", "0", "0", "QUOTE")),
+         squareAndPiles},
+        {"an insert of a block the drawing does not define",
+         drawing(square + twoPiles + insert("NESSUNO", "0", "0", "PALO")), squareAndPiles},
+    });
+}
+
+// Nesting as deep as a damaged or generated file may hold is followed
+// without recursion, each block once, and named short.
+TEST_F(ImportDxf, DeepNestingOfBlocks)
+{
+    constexpr int depth = 20000;
+    string blocks;
+    for (int k = 0; k < depth; ++k)
+        blocks += block("B" + std::to_string(k), insert("B" + std::to_string(k + 1), "0", "0") +
+                                                     insert("B" + std::to_string(k + 1), "1", "0"));
+    blocks += block("B" + std::to_string(depth), circle("PALO", "0", "0", "0.3"));
+    const dxf::ImportDXF r = import(withBlocks(blocks, square + twoPiles + insert("B0", "0", "0")));
+    EXPECT_NE(r.rifiuto.find("sta nel blocco \"B20000\""), string::npos) << r.rifiuto;
+    EXPECT_NE(r.rifiuto.find("esplodere in quest'ordine i blocchi \"B0\", \"B1\", … e "
+                             "\"B20000\" nel programma CAD"),
+              string::npos)
+        << r.rifiuto;
+}
+
+// A dimension's own block holds its lines, texts and arrowheads, the
+// arrowheads inserted on the dimension's layer: dimensioning the piles or the
+// outline on their own layers places no pile and no outline.
+TEST_F(ImportDxf, DimensionsOnThePilesLayer)
+{
+    const string arrow = block("_CLOSEDFILLED", "  0\nSOLID\n  8\n0\n 10\n0\n 20\n0\n 11\n-1\n"
+                                                " 21\n0.1\n 12\n-1\n 22\n-0.1\n");
+    const string dimensionBlock =
+        block("*D1", "  0\nLINE\n  8\nPALO\n 10\n0.5\n 20\n1\n 11\n1.5\n 21\n1\n" +
+                         insert("_CLOSEDFILLED", "0.5", "1", "PALO") +
+                         insert("_CLOSEDFILLED", "1.5", "1", "PALO") +
+                         "  0\nTEXT\n  8\nPALO\n 10\n1\n 20\n1.1\n 40\n0.1\n  1\n1.00\n" +
+                         circle("PALO", "1", "1", "0.05"));
+    const string dimension = "  0\nDIMENSION\n  8\nPALO\n  2\n*D1\n 10\n1.5\n 20\n1\n 13\n0.5\n"
+                             " 23\n1\n 14\n1.5\n 24\n1\n 70\n0\n";
+    expectEach({
+        {"piles dimensioned on PALO",
+         withBlocks(arrow + dimensionBlock, square + twoPiles + dimension), squareAndPiles},
+        {"a dimension block placed as a block all the same",
+         withBlocks(arrow + dimensionBlock, square + twoPiles + insert("*D1", "0", "0")),
+         squareAndPiles},
+    });
+}
+
+// Paper space is no part of the plan: entities with group code 67 = 1, and
+// the blocks of further layouts, are left out as CAD's model space leaves
+// them out. Where the plan has no pile or no outline and a sheet has, the
+// user is told to move them.
+TEST_F(ImportDxf, PaperSpaceIsNotThePlan)
+{
+    // The entity with group code 67 after its keyword: 1 on a sheet.
+    const auto inSpace = [](const string &entity, const char *space) {
+        const std::size_t keyword = entity.find('\n', entity.find('\n') + 1) + 1;
+        return entity.substr(0, keyword) + " 67\n" + space + "\n" + entity.substr(keyword);
+    };
+    const auto onSheet = [&](const string &entity) { return inSpace(entity, "1"); };
+    const string frame = polyline(
+        "P1", onSheet(vertex("P1", "0", "0")) + onSheet(vertex("P1", "0", "29.7")) +
+                  onSheet(vertex("P1", "42", "29.7")) + onSheet(vertex("P1", "42", "0")));
+    const string titleBlock = block("CARTIGLIO", circle("0", "1", "1", "0.5"));
+    expectEach({
+        {"a circle on PALO on the sheet beside the plan's piles",
+         drawing(square + twoPiles + onSheet(circle("PALO", "30", "10", "0.3"))), squareAndPiles},
+        {"a frame on P1 on the sheet after the plan's outline",
+         drawing(square + twoPiles + onSheet(frame)), squareAndPiles},
+        {"a title block placed on PALO on the sheet",
+         withBlocks(titleBlock,
+                    square + twoPiles + onSheet(insert("CARTIGLIO", "40", "2", "PALO"))),
+         squareAndPiles},
+        {"a second layout holding a circle on PALO",
+         withBlocks(block("*Paper_Space0", circle("PALO", "5", "5", "0.3") + frame) +
+                        block("*PAPER_SPACE1", insert("CARTIGLIO", "0", "0", "PALO")) + titleBlock,
+                    square + twoPiles),
+         squareAndPiles},
+        // The circles' keywords stand on lines 54 and 68 (67 = 1 adds two).
+        {"the outline in the plan, the piles only on the sheet",
+         drawing(square + onSheet(circle("PALO", "0.5", "1", "0.3")) +
+                 onSheet(circle("PALO", "1.5", "1", "0.3"))),
+         premessa + "i cerchi sul layer PALO (pali) stanno nello spazio carta (il primo alla riga "
+                    "54), non nello spazio modello: spostarli nello spazio modello."},
+        {"the outline only on a sheet, the piles in the plan",
+         drawing(twoPiles + onSheet(square)),
+         premessa + "il contorno sul layer P1 (POLYLINE alla riga 30) sta nello spazio carta, non "
+                    "nello spazio modello: spostarlo nello spazio modello."},
+        {"the outline in a layout's block, no pile anywhere",
+         withBlocks(block("*Paper_Space", square), circle("TESTO", "0", "0", "1")),
+         premessa + "il contorno sul layer P1 (POLYLINE alla riga 22) sta nello spazio carta, non "
+                    "nello spazio modello: spostarlo nello spazio modello; nessun cerchio sul "
+                    "layer PALO (pali)."},
+        {"both only on the sheet",
+         drawing(onSheet(square) + onSheet(circle("PALO", "0.5", "1", "0.3"))),
+         premessa + "il contorno sul layer P1 (POLYLINE alla riga 6) sta nello spazio carta, non "
+                    "nello spazio modello: spostarlo nello spazio modello; i cerchi sul layer "
+                    "PALO (pali) stanno nello spazio carta (il primo alla riga 56), non nello "
+                    "spazio modello: spostarli nello spazio modello."},
+        // 67 = 0 is model space, as written by programs that write it always.
+        {"group code 67 = 0", drawing(inSpace(square, "0") + inSpace(twoPiles, "     0")),
+         squareAndPiles},
+    });
+}
+
+// A drawing ends at its first EOF: what follows is not read.
+TEST_F(ImportDxf, ADrawingEndsAtItsFirstEof)
+{
+    expectEach({
+        {"a line of text after EOF", drawing(square + twoPiles) + "Salvato da un altro programma\n",
+         squareAndPiles},
+        {"a circle and a second EOF after EOF",
+         drawing(square + twoPiles) + circle("PALO", "3", "3", "0.3") + "  0\nEOF\n",
+         squareAndPiles},
+        {"a second drawing after EOF",
+         drawing(square + twoPiles) + drawing(onP1({{"0", "0"}, {"0", "9"}, {"9", "0"}})),
+         squareAndPiles},
+        {"an unfinished entity after EOF", drawing(square + twoPiles) + "  0\nCIRCLE\n  8\n",
+         squareAndPiles},
+        {"a DOS end-of-file mark", drawing(square + twoPiles) + "\x1a", squareAndPiles},
     });
 }
 
@@ -394,7 +585,8 @@ TEST_F(ImportDxf, ADxf2000DrawingOfAnotherProgram)
               0u)
         << r.rifiuto;
     EXPECT_EQ(lettore.cerchi_pali.size(), 2u);
-    EXPECT_EQ(lettore.in_blocco.riga, 0);
+    for (const TReadDXF::Blocco &b : lettore.blocchi)
+        EXPECT_EQ(b.palo.riga + b.contorno.riga + b.inserimenti.size(), 0u) << b.nome;
 }
 
 // Every reason a drawing gives no pile cap, in one message naming its lines.
@@ -448,7 +640,8 @@ TEST_F(ImportDxf, EveryReasonForARefusal)
         {"no EOF", "  0\nSECTION\n  2\nENTITIES\n" + square + twoPiles + "  0\nENDSEC\n",
          "il file termina alla riga 78 senza la riga finale EOF: il disegno è incompleto o "
          "troncato."},
-        {"EOF not at the end", drawing(square + twoPiles) + "  0\nCIRCLE\n",
+        {"EOF only as a later entity's value",
+         replaced(drawing(square + twoPiles), "  0\nEOF", "999\nEOF") + "  0\nCIRCLE\n",
          "il file termina alla riga 82 senza la riga finale EOF: il disegno è incompleto o "
          "troncato."},
         {"radius zero", drawing(square + circle("PALO", "0.5", "1", "0") + twoPiles),
@@ -488,6 +681,11 @@ TEST_F(ImportDxf, EveryReasonForARefusal)
          inUnit("piedi", "2")},
         {"drawing in ångström", withUnits("11", square + twoPiles),
          inUnit("ångström", "11")},
+        {"drawing in parsecs, the last unit named", withUnits("20", square + twoPiles),
+         inUnit("parsec", "20")},
+        {"the first code past the named units", withUnits("21", square + twoPiles),
+         "il disegno dichiara l'unità di misura di codice 21 ($INSUNITS alla riga 12), non i "
+         "metri: salvarlo con unità di misura metri."},
         {"drawing in an unknown unit", withUnits("42", square + twoPiles),
          "il disegno dichiara l'unità di misura di codice 42 ($INSUNITS alla riga 12), non i "
          "metri: salvarlo con unità di misura metri."},
@@ -546,11 +744,25 @@ TEST_F(ImportDxf, EveryReasonForARefusal)
                  vertex("P1", "4", "0") + "  0\nSEQEND\n" + twoPiles),
          "il contorno sul layer P1 (POLYLINE alla riga 6) è una mesh poligonale (codice 70 = "
          "16), non una polilinea: disegnare il contorno come polilinea 2D."},
-        {"pile in a block",
-         withBlocks(block("P", circle("PALO", "0", "0", "0.3")), square + twoPiles),
-         "il cerchio sul layer PALO alla riga 22 sta nella definizione di un blocco (BLOCK alla "
-         "riga 6), che il programma non legge: esplodere il blocco \"P\" nel programma CAD e "
-         "salvare di nuovo il disegno."},
+        {"pile in a placed block",
+         withBlocks(block("P", circle("PALO", "0", "0", "0.3")),
+                    square + twoPiles + insert("P", "1", "1")),
+         "il cerchio sul layer PALO alla riga 22 sta nel blocco \"P\" (BLOCK alla riga 6), che "
+         "il disegno inserisce con l'INSERT alla riga 116; il programma non legge i blocchi: "
+         "esplodere il blocco \"P\" nel programma CAD e salvare di nuovo il disegno."},
+        // z is read as a number like x and y, though the plan does not use it.
+        {"circle with a z that is not a number",
+         replaced(drawing(square + circle("PALO", "0.5", "1", "0.3") + twoPiles), "0.0\n 40",
+                  "z\n 40"),
+         "alla riga 62 il valore \"z\" non è un numero (il separatore decimale del DXF è il "
+         "punto)."},
+        {"vertex with a z that is not a number",
+         drawing(polyline("P1", vertex("P1", "0", "0") + vertex("P1", "0", "2") +
+                                    "  0\nVERTEX\n  8\nP1\n 10\n2\n 20\n2\n 30\n0,0\n" +
+                                    vertex("P1", "2", "0")) +
+                 twoPiles),
+         "alla riga 40 il valore \"0,0\" non è un numero (il separatore decimale del DXF è il "
+         "punto)."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(describe(import(c.drawing)), premessa + c.said) << c.name;
@@ -584,6 +796,11 @@ TEST_F(ImportDxf, MetresNoUnitAndTheLimits)
         {"most piles", drawing(square + piles(kMostPiles)), 4, 200},
         {"most vertices", drawing(outline(kMostVertices) + twoPiles), 10000, 2},
         {"CR LF and blank lines after EOF", crlf, 4, 2},
+        // The LWPOLYLINE is named only where it would be the outline.
+        {"an outline POLYLINE beside an LWPOLYLINE on P1",
+         drawing(square + "  0\nLWPOLYLINE\n  8\nP1\n 90\n2\n 10\n0\n 20\n0\n 10\n1\n 20\n1\n" +
+                 twoPiles),
+         4, 2},
         // Keywords are only the values of group code 0.
         {"line on a layer named Polyline between the piles",
          drawing(square + twoPiles + "  0\nLINE\n  8\nPolyline\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n" +

@@ -475,8 +475,10 @@ TEST(ScannerFacts, WhatTheImportChecks)
         {"blank lines and a DOS end mark after EOF",
          join(header + twoPiles + footer, "\r\n") + "\r\n\r\n\x1a",
          {{}, {6, 18}, 32, 32, "", 0, 0}},
-        {"EOF with more after it", join(twoPiles + footer + Lines{"  0", "CIRCLE"}),
-         {{}, {2, 14}, 30, 0, "", 0, 0}},
+        // A drawing ends at its first EOF: nothing after it is read.
+        {"EOF with more after it",
+         join(twoPiles + footer + circle("PALO", "5", "5", "1") + Lines{"  0", "EOF", "x"}),
+         {{}, {2, 14}, 28, 28, "", 0, 0}},
         {"EOF as a value inside the file", join(Lines{"  1", "EOF"} + twoPiles),
          {{}, {4, 16}, 26, 0, "", 0, 0}},
         {"no EOF", join(header + twoPiles), {{}, {6, 18}, 28, 0, "", 0, 0}},
@@ -507,20 +509,42 @@ TEST(ScannerFacts, WhatTheImportChecks)
     }
 }
 
-// Entities in a block definition are not the drawing's: none enters the
-// lists, and the first one on our layers is noted with its block, as
-// "kind line in \"name\" at line" (empty for none).
-std::string inBlock(const TReadDXF &r)
+// Entities in a block definition or on a sheet are not the plan's: none
+// enters the lists. Of each block the first entity of each kind that may be
+// a pile or the outline where the block is placed is noted, and the blocks
+// it places: "name@line PALO:CIRCLE 22 P1:VERTEX 34 0>PALO:CIRCLE 40
+// 0>P1:POLYLINE 28 ->inner/layer@line", one block after another; then the
+// inserts of model space after "|" and what paper space holds after "carta".
+std::string notedBlocks(const TReadDXF &r)
 {
-    const TReadDXF::EntitaInBlocco &b = r.in_blocco;
-    if (b.riga == 0)
-        return "";
     using Tipo = TReadDXF::EntitaInBlocco::Tipo;
-    const char *kind = b.tipo == Tipo::cerchio     ? "CIRCLE"
-                       : b.tipo == Tipo::polilinea ? "POLYLINE"
-                                                   : "VERTEX";
-    return std::string(kind) + " " + std::to_string(b.riga) + " in \"" + b.blocco + "\" at " +
-           std::to_string(b.riga_blocco);
+    const auto entity = [](const char *kind, const TReadDXF::EntitaInBlocco &e) -> std::string {
+        if (e.riga == 0)
+            return "";
+        return std::string(" ") + kind + ":" +
+               (e.tipo == Tipo::cerchio     ? "CIRCLE "
+                : e.tipo == Tipo::polilinea ? "POLYLINE "
+                                            : "VERTEX ") +
+               std::to_string(e.riga);
+    };
+    const auto inserts = [](const std::vector<TReadDXF::Inserimento> &list) {
+        std::string out;
+        for (const TReadDXF::Inserimento &i : list)
+            out += " ->" + i.blocco + "/" + i.layer + "@" + std::to_string(i.riga);
+        return out;
+    };
+    std::string out;
+    for (const TReadDXF::Blocco &b : r.blocchi)
+        out += (out.empty() ? "" : "; ") + b.nome + "@" + std::to_string(b.riga) +
+               entity("PALO", b.palo) + entity("P1", b.contorno) +
+               entity("0>PALO", b.palo_layer0) + entity("0>P1", b.contorno_layer0) +
+               inserts(b.inserimenti);
+    if (!r.inserimenti.empty())
+        out += " |" + inserts(r.inserimenti);
+    if (r.riga_palo_carta || r.riga_contorno_carta)
+        out += " carta PALO " + std::to_string(r.riga_palo_carta) + " P1 " +
+               std::to_string(r.riga_contorno_carta);
+    return out;
 }
 
 Lines block(const std::string &name, const Lines &entities)
@@ -535,7 +559,19 @@ Lines section(const std::string &name, const Lines &content)
     return Lines{"  0", "SECTION", "  2", name} + content + Lines{"  0", "ENDSEC"};
 }
 
-TEST(ScannerBlocks, EntitiesOfABlockAreNotTheDrawings)
+Lines insert(const std::string &name, const std::string &layer)
+{
+    return {"  0", "INSERT", "  8", layer, "  2", name, " 10", "1", " 20", "1", " 30", "0"};
+}
+
+// The entity with group code 67 = 1 (paper space) after its keyword.
+Lines onSheet(Lines entity)
+{
+    entity.insert(entity.begin() + 2, {" 67", "1"});
+    return entity;
+}
+
+TEST(ScannerBlocks, EntitiesOfABlockOrASheetAreNotThePlans)
 {
     const Lines otherLayers = circle("0", "0", "0", "1") +
                               Lines{"  0", "LINE", "  8", "QUOTE", " 10", "0", " 20", "0", " 11",
@@ -546,44 +582,76 @@ TEST(ScannerBlocks, EntitiesOfABlockAreNotTheDrawings)
         const char *name;
         std::string text;
         std::string kept;
-        std::string inBlock;
+        std::string noted;
     };
     // The BLOCKS section starts on line 1, its first BLOCK keyword is on
     // line 6 and the block's first entity keyword on line 22.
     const std::vector<Case> cases = {
         {"pile in a block",
          join(section("BLOCKS", block("PALO_B", circle("PALO", "0", "0", "0.3"))) + entities),
-         squareAndPiles, "CIRCLE 22 in \"PALO_B\" at 6"},
+         squareAndPiles, "PALO_B@6 PALO:CIRCLE 22"},
         {"outline in a block",
          join(section("BLOCKS", block("*U1", square)) + entities), squareAndPiles,
-         "POLYLINE 22 in \"*U1\" at 6"},
-        {"outline vertex in a block",
+         "*U1@6 P1:POLYLINE 22"},
+        {"outline vertex in a polyline on layer 0 in a block",
          join(section("BLOCKS", block("C", polyline("0", vertex("p1", "0", "0")))) + entities),
-         squareAndPiles, "VERTEX 34 in \"C\" at 6"},
-        {"the first of several",
+         squareAndPiles, "C@6 P1:VERTEX 34 0>P1:POLYLINE 22"},
+        {"the first of each kind",
          join(section("BLOCKS", block("A", otherLayers) +
-                                    block("B", circle("palo", "0", "0", "0.3") + square)) +
+                                    block("B", circle("palo", "0", "0", "0.3") + square +
+                                                   circle("PALO", "1", "1", "0.3"))) +
               entities),
-         squareAndPiles, "CIRCLE 100 in \"B\" at 84"},
+         squareAndPiles, "A@6 0>PALO:CIRCLE 22; B@84 PALO:CIRCLE 100 P1:POLYLINE 112"},
         {"entities on other layers only",
-         join(section("BLOCKS", block("*Model_Space", {}) + block("*Paper_Space", {}) +
-                                    block("A", otherLayers + circle("TREFOLI", "0", "0", "1"))) +
+         join(section("BLOCKS", block("*Model_Space", {}) +
+                                    block("A", polyline("MURO", vertex("MURO", "0", "0")) +
+                                                   circle("TREFOLI", "0", "0", "1"))) +
               entities),
-         squareAndPiles, ""},
+         squareAndPiles, "*Model_Space@6; A@26"},
         // A block ends at its section's end even without ENDBLK.
         {"block without ENDBLK",
          join(section("BLOCKS", Lines{"  0", "BLOCK", "  2", "X"} + circle("0", "0", "0", "1")) +
               entities),
-         squareAndPiles, ""},
+         squareAndPiles, "X@6 0>PALO:CIRCLE 10"},
         // Only a group code 0 starts a block.
         {"BLOCK as a name", join(Lines{"  0", "TEXT", "  8", "BLOCK", "  1", "BLOCK"} + entities),
          squareAndPiles, ""},
+        // Inserts are noted where they stand, whatever their layer; a sheet's
+        // are not.
+        {"inserts of model space and of a block",
+         join(section("BLOCKS", block("G", insert("P", "0") + insert("Q", "PALO"))) +
+              section("ENTITIES", square + insert("G", "MURO") + onSheet(insert("G", "PALO")) +
+                                      twoPiles + insert("g", "0")) +
+              Lines{"  0", "EOF"}),
+         squareAndPiles, "G@6 ->P/0@22 ->Q/PALO@34 | ->G/MURO@110 ->g/0@160"},
+        // The blocks of layouts hold sheets; a dimension's block its own
+        // lines and arrows: neither is noted.
+        {"layouts and a dimension",
+         join(section("BLOCKS", block("*Paper_Space", insert("CARTIGLIO", "PALO")) +
+                                    block("*paper_space0", circle("PALO", "0", "0", "0.3")) +
+                                    block("*D1", insert("_CLOSEDFILLED", "PALO") +
+                                                     circle("PALO", "0", "0", "0.1"))) +
+              entities),
+         squareAndPiles, " carta PALO 54 P1 0"},
+        // A vertex stands where its polyline does.
+        {"on a sheet",
+         join(section("ENTITIES", square + onSheet(circle("PALO", "9", "9", "0.3")) + twoPiles +
+                                      onSheet(polyline("P1", vertex("P1", "0", "0"))) +
+                                      polyline("MURO", onSheet(vertex("P1", "7", "7"))) +
+                                      Lines{"  0", "LWPOLYLINE", " 67", "1", "  8", "P1"}) +
+              Lines{"  0", "EOF"}),
+         "[P1 0,0; P1 0,2; P1 2,2; P1 2,0][P1 7,7](0.5,1 0.3)(1.5,1 0.3)",
+         " carta PALO 60 P1 98"},
+        {"a polyline on a sheet named by a vertex on P1",
+         join(onSheet(polyline("MURO", vertex("P1", "0", "0"))) + Lines{"  0", "EOF"}), "",
+         " carta PALO 0 P1 2"},
     };
     for (const Case &c : cases) {
         TReadDXF r;
         EXPECT_TRUE(r.leggi_testo(c.text)) << c.name;
         EXPECT_EQ(describe(r), c.kept) << c.name;
-        EXPECT_EQ(inBlock(r), c.inBlock) << c.name;
+        EXPECT_EQ(notedBlocks(r), c.noted) << c.name;
+        EXPECT_EQ(r.riga_lwpolilinea, 0) << c.name;
     }
 }
 

@@ -1,7 +1,8 @@
 // The DXF line scanner on any bytes: no crash, hang or leak, and what it keeps
 // stays consistent with the lists it fills; each outline it reads goes through
 // the check the import makes of it, and the whole drawing through the
-// import's judgement.
+// import's judgement (blocks as model space places them, nested or placing
+// each other, included).
 #include "dxf/import_dxf.h"
 #include "dxf/read_dxf.h"
 #include "pilecap/outline_check.h"
@@ -59,10 +60,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         (lettore.riga_insunits && !dentro(lettore.riga_insunits)) ||
         (lettore.riga_lwpolilinea && !dentro(lettore.riga_lwpolilinea)))
         std::abort();
-    // An entity in a block stands after its block's keyword.
-    const TReadDXF::EntitaInBlocco &b = lettore.in_blocco;
-    if (b.riga && (!dentro(b.riga) || !dentro(b.riga_blocco) || b.riga_blocco >= b.riga ||
-                   b.blocco.size() > TReadDXF::kTestoMassimo))
+    // What a block holds stands after its block's keyword, in file order
+    // with the blocks; model space's inserts and paper space's entities stand
+    // in what was read.
+    int dopo = 0;
+    for (const TReadDXF::Blocco &b : lettore.blocchi) {
+        if (!dentro(b.riga) || b.riga <= dopo)
+            std::abort();
+        for (const TReadDXF::EntitaInBlocco *e :
+             {&b.palo, &b.contorno, &b.palo_layer0, &b.contorno_layer0})
+            if (e->riga && (!dentro(e->riga) || e->riga <= b.riga))
+                std::abort();
+        for (const TReadDXF::Inserimento &i : b.inserimenti)
+            if (!dentro(i.riga) || i.riga <= b.riga)
+                std::abort();
+        dopo = b.riga;
+    }
+    for (const TReadDXF::Inserimento &i : lettore.inserimenti)
+        if (!dentro(i.riga))
+            std::abort();
+    if ((lettore.riga_palo_carta && !dentro(lettore.riga_palo_carta)) ||
+        (lettore.riga_contorno_carta && !dentro(lettore.riga_contorno_carta)))
         std::abort();
     // Imported: an outline and piles; refused: nothing.
     const dxf::ImportDXF esito = dxf::esito_dxf(lettore, "fuzz.dxf");

@@ -241,8 +241,9 @@ TEST_F(DxfExchange, ImportThatCannotGiveAPileCapChangesNothing)
              drawing(square + twoPiles +
                      "  0\nINSERT\n  8\n0\n  2\nPALO_D60\n 10\n1\n 20\n1\n 30\n0.0\n"),
          "Il file DXF \"%1\" non è stato caricato: il cerchio sul layer PALO alla riga 22 sta "
-         "nella definizione di un blocco (BLOCK alla riga 6), che il programma non legge: "
-         "esplodere il blocco \"PALO_D60\" nel programma CAD e salvare di nuovo il disegno."},
+         "nel blocco \"PALO_D60\" (BLOCK alla riga 6), che il disegno inserisce con l'INSERT "
+         "alla riga 116; il programma non legge i blocchi: esplodere il blocco \"PALO_D60\" nel "
+         "programma CAD e salvare di nuovo il disegno."},
         {"drawing in millimetres", withUnits("4", square + twoPiles),
          "il disegno è in millimetri ($INSUNITS = 4 alla riga 12)"},
     };
