@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -39,6 +41,44 @@ TEST(ChildProcess, KillsAChildPastItsLimit)
     const Result r = child_process::run(shell("sleep 1000 & sleep 1000", std::chrono::seconds(1)));
     EXPECT_EQ(r.how, Result::How::TimedOut);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+}
+
+// Whether `pid` is still the sleep the test started: not a zombie, not gone,
+// not another program under a number given again.
+bool sleepRunning(pid_t pid)
+{
+    const std::string proc = "/proc/" + std::to_string(pid);
+    if (child_process::readFile(proc + "/comm") != "sleep\n")
+        return false;
+    const std::string stat = child_process::readFile(proc + "/stat");
+    const std::size_t name = stat.rfind(')');
+    return name != std::string::npos && name + 2 < stat.size() && stat[name + 2] != 'Z' &&
+           stat[name + 2] != 'X';
+}
+
+// Killed with the child's group: a grandchild left running would outlive the
+// test, unseen until CTest's own timeout. It is killed here if it is not, so
+// that the suite leaves no process behind.
+TEST(ChildProcess, KillsTheGrandchildPastTheLimit)
+{
+    // Of this process alone: copies of this test may run at once.
+    const std::string told =
+        testing::TempDir() + "child_process_grandchild_" + std::to_string(getpid()) + ".txt";
+    const Result r = child_process::run(shell(
+        "sleep 600 >/dev/null 2>&1 & echo $! > '" + told + "'; wait", std::chrono::seconds(1)));
+    const pid_t grandchild = pid_t(std::atol(child_process::readFile(told).c_str()));
+    std::remove(told.c_str());
+    EXPECT_EQ(r.how, Result::How::TimedOut) << r;
+    ASSERT_GT(grandchild, 1) << "the child told no grandchild";
+    // The system ends a killed process soon, not at once: up to 3 s.
+    bool running = sleepRunning(grandchild);
+    for (int k = 0; k < 300 && running; ++k) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        running = sleepRunning(grandchild);
+    }
+    if (running)
+        kill(grandchild, SIGKILL);
+    EXPECT_FALSE(running) << "grandchild " << grandchild << " still running";
 }
 
 TEST(ChildProcess, PassesEnvironmentAndKeepsOutput)
