@@ -6,6 +6,7 @@
 
 #include "platform/core/numbers.h"
 
+#include <dl_creationadapter.h>
 #include <dl_dxf.h>
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <functional>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -492,6 +494,45 @@ TEST_F(ImportDxf, PaperSpaceIsNotThePlan)
         {"group code 67 = 0", drawing(inSpace(square, "0") + inSpace(twoPiles, "     0")),
          squareAndPiles},
     });
+}
+
+// The circles on PALO of model space, as dxflib reads them: not in a block
+// definition, not on a sheet.
+struct ModelSpacePiles : DL_CreationAdapter {
+    int piles = 0;
+    bool inBlock = false;
+    void addBlock(const DL_BlockData &) override { inBlock = true; }
+    void endBlock() override { inBlock = false; }
+    void addCircle(const DL_CircleData &) override
+    {
+        const DL_Attributes a = getAttributes();
+        if (!inBlock && !a.isInPaperSpace() && a.getLayer() == "PALO")
+            ++piles;
+    }
+};
+
+// An independent reader sees the same piles in the plan as the import, with
+// circles on PALO on sheets.
+TEST_F(ImportDxf, ThePilesDxflibReadsInModelSpace)
+{
+    const auto onSheet = [](const string &circle) {
+        return replaced(circle, "CIRCLE\n", "CIRCLE\n 67\n1\n");
+    };
+    const std::vector<string> drawings = {
+        drawing(square + twoPiles + onSheet(circle("PALO", "30", "10", "0.3"))),
+        drawing(square + onSheet(circle("PALO", "0", "0", "0.2")) + twoPiles +
+                circle("PALO", "1", "1.5", "0.2")),
+        withBlocks(block("*Paper_Space0", circle("PALO", "5", "5", "0.3")), square + twoPiles),
+        // Not past EOF: there dxflib reads on, where CAD stops.
+    };
+    for (const string &text : drawings) {
+        std::istringstream in(text);
+        ModelSpacePiles dxflib;
+        DL_Dxf().in(in, &dxflib);
+        const dxf::ImportDXF r = import(text);
+        EXPECT_EQ(r.rifiuto, "");
+        EXPECT_EQ(int(r.pali.size()), dxflib.piles) << text;
+    }
 }
 
 // A drawing ends at its first EOF: what follows is not read.
