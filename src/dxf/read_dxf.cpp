@@ -331,26 +331,33 @@ bool TReadDXF::chiudi_entita()
     return true;
 }
 
-bool TReadDXF::chiudi_polilinea()
+bool TReadDXF::contorno_fuori_pianta(EntitaInBlocco::Tipo tipo)
 {
-    luogo_polilinea = luogo();
-    riga_polilinea = riga_entita;
     switch (luogo_polilinea) {
     case Luogo::modello:
-        break;
+        return false;
     case Luogo::blocco:
         if (sul_layer(layer_contorno))
-            segna_in_blocco(blocchi.back().contorno, EntitaInBlocco::Tipo::polilinea);
+            segna_in_blocco(blocchi.back().contorno, tipo);
         else if (sul_layer(layer_0))
-            segna_in_blocco(blocchi.back().contorno_layer0, EntitaInBlocco::Tipo::polilinea);
+            segna_in_blocco(blocchi.back().contorno_layer0, tipo);
         return true;
     case Luogo::carta:
         if (sul_layer(layer_contorno) && riga_contorno_carta == 0)
-            riga_contorno_carta = riga_entita;
+            riga_contorno_carta = riga_polilinea;
         return true;
     case Luogo::quota:
         return true;
     }
+    return true;
+}
+
+bool TReadDXF::chiudi_polilinea()
+{
+    luogo_polilinea = luogo();
+    riga_polilinea = riga_entita;
+    if (contorno_fuori_pianta(EntitaInBlocco::Tipo::polilinea))
+        return true;
     if (!numeri({c70, c210, c220, c230}))
         return false;
     TPolilinea p;
@@ -365,22 +372,8 @@ bool TReadDXF::chiudi_polilinea()
 
 bool TReadDXF::chiudi_vertice()
 {
-    switch (luogo_polilinea) {
-    case Luogo::modello:
-        break;
-    case Luogo::blocco:
-        if (sul_layer(layer_contorno))
-            segna_in_blocco(blocchi.back().contorno, EntitaInBlocco::Tipo::vertice);
-        else if (sul_layer(layer_0))
-            segna_in_blocco(blocchi.back().contorno_layer0, EntitaInBlocco::Tipo::vertice);
+    if (contorno_fuori_pianta(EntitaInBlocco::Tipo::vertice))
         return true;
-    case Luogo::carta:
-        if (sul_layer(layer_contorno) && riga_contorno_carta == 0)
-            riga_contorno_carta = riga_polilinea;
-        return true;
-    case Luogo::quota:
-        return true;
-    }
     TVertex v;
     v.riga = riga_entita;
     // A vertex on another layer stays in its polyline with no layer and no

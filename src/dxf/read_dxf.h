@@ -168,6 +168,9 @@ private:
     // is not one, which ends the read (`interruzione` names its line).
     bool chiudi_entita();
     bool chiudi_polilinea();
+    // A polyline or a vertex outside the plan (where its polyline stands) is
+    // noted where the import needs it; true then, false in the plan.
+    bool contorno_fuori_pianta(EntitaInBlocco::Tipo tipo);
     bool chiudi_vertice();
     bool chiudi_cerchio();
     void chiudi_inserimento();
