@@ -176,8 +176,8 @@ private:
     void chiudi_inserimento();
     void apri_blocco(bool aperto);
     void chiudi_blocco();
-    // Where the entity being judged stands (a vertex stands where its
-    // polyline does).
+    // Where the entity being judged stands, by its block or its group code
+    // 67; a vertex stands where its polyline does (`luogo_polilinea`).
     Luogo luogo() const;
     // Of the entity's own layer (the last group code 8).
     bool sul_layer(std::string_view layer) const;
