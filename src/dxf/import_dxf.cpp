@@ -178,11 +178,9 @@ Nomi nomiDeiBlocchi(const TReadDXF &lettore)
     return nomi;
 }
 
-Classe classeDi(const TReadDXF::Inserimento &i, Classe ereditata)
+// The class of an INSERT's own layer, given as dxf_chiave gives it.
+Classe classeDi(const std::string &layer)
 {
-    const std::string layer = dxf_chiave(i.layer);
-    if (layer == "0")
-        return ereditata;
     if (layer == "PALO")
         return Classe::pali;
     if (layer == "P1")
@@ -289,16 +287,16 @@ std::string bloccoCollocato(const TReadDXF &lettore)
         const auto trovato = nomi.find(dxf_chiave(i.blocco));
         if (trovato == nomi.end())
             return;
-        const Classe ereditata = padre < 0 ? Classe::altro : posti[std::size_t(padre)].classe;
-        const Classe classe = classeDi(i, ereditata);
+        // On layer 0 inside a block, the layer the block itself takes; in
+        // model space layer 0 is only layer 0.
+        const std::string layer = dxf_chiave(i.layer);
+        const Collocazione *eredita = padre >= 0 && layer == "0" ? &posti[std::size_t(padre)]
+                                                                 : nullptr;
+        const Classe classe = eredita ? eredita->classe : classeDi(layer);
         int &segno = visto[trovato->second * 3 + std::size_t(classe)];
         if (segno >= 0)
             return;
-        int riga_layer = 0;
-        if (classe != Classe::altro)
-            riga_layer = classe == ereditata && padre >= 0 && dxf_chiave(i.layer) == "0"
-                             ? posti[std::size_t(padre)].riga_layer
-                             : i.riga;
+        const int riga_layer = classe == Classe::altro ? 0 : eredita ? eredita->riga_layer : i.riga;
         segno = int(posti.size());
         posti.push_back({trovato->second, classe, padre, i.riga, riga_layer});
         da_vedere.push_back(segno);

@@ -89,6 +89,20 @@ string replaced(string text, const string &from, const string &to)
     return at == string::npos ? text : text.replace(at, from.size(), to);
 }
 
+// The entity with group code 67 (model or paper space) after its keyword
+// line; of several entities, the first.
+string inSpace(const string &entity, const string &space)
+{
+    const std::size_t keyword = entity.find('\n', entity.find('\n') + 1) + 1;
+    return entity.substr(0, keyword) + " 67\n" + space + "\n" + entity.substr(keyword);
+}
+
+// The entity on a sheet (paper space).
+string onSheet(const string &entity)
+{
+    return inSpace(entity, "1");
+}
+
 const string square = onP1({{"0", "0"}, {"0", "2"}, {"2", "2"}, {"2", "0"}});
 const string twoPiles = circle("PALO", "0.5", "1", "0.3") + circle("PALO", "1.5", "1", "0.3");
 
@@ -445,12 +459,6 @@ TEST_F(ImportDxf, DimensionsOnThePilesLayer)
 // user is told to move them.
 TEST_F(ImportDxf, PaperSpaceIsNotThePlan)
 {
-    // The entity with group code 67 after its keyword: 1 on a sheet.
-    const auto inSpace = [](const string &entity, const char *space) {
-        const std::size_t keyword = entity.find('\n', entity.find('\n') + 1) + 1;
-        return entity.substr(0, keyword) + " 67\n" + space + "\n" + entity.substr(keyword);
-    };
-    const auto onSheet = [&](const string &entity) { return inSpace(entity, "1"); };
     const string frame = polyline(
         "P1", onSheet(vertex("P1", "0", "0")) + onSheet(vertex("P1", "0", "29.7")) +
                   onSheet(vertex("P1", "42", "29.7")) + onSheet(vertex("P1", "42", "0")));
@@ -515,9 +523,6 @@ struct ModelSpacePiles : DL_CreationAdapter {
 // circles on PALO on sheets.
 TEST_F(ImportDxf, ThePilesDxflibReadsInModelSpace)
 {
-    const auto onSheet = [](const string &circle) {
-        return replaced(circle, "CIRCLE\n", "CIRCLE\n 67\n1\n");
-    };
     const std::vector<string> drawings = {
         drawing(square + twoPiles + onSheet(circle("PALO", "30", "10", "0.3"))),
         drawing(square + onSheet(circle("PALO", "0", "0", "0.2")) + twoPiles +
@@ -637,6 +642,10 @@ TEST_F(ImportDxf, EveryReasonForARefusal)
         return "il disegno è in " + unit + " ($INSUNITS = " + code +
                " alla riga 12), non in metri: salvarlo con unità di misura metri.";
     };
+    const auto unknownUnit = [](const string &code) {
+        return "il disegno dichiara l'unità di misura di codice " + code +
+               " ($INSUNITS alla riga 12), non i metri: salvarlo con unità di misura metri.";
+    };
     struct Case {
         const char *name;
         string drawing;
@@ -725,11 +734,8 @@ TEST_F(ImportDxf, EveryReasonForARefusal)
         {"drawing in parsecs, the last unit named", withUnits("20", square + twoPiles),
          inUnit("parsec", "20")},
         {"the first code past the named units", withUnits("21", square + twoPiles),
-         "il disegno dichiara l'unità di misura di codice 21 ($INSUNITS alla riga 12), non i "
-         "metri: salvarlo con unità di misura metri."},
-        {"drawing in an unknown unit", withUnits("42", square + twoPiles),
-         "il disegno dichiara l'unità di misura di codice 42 ($INSUNITS alla riga 12), non i "
-         "metri: salvarlo con unità di misura metri."},
+         unknownUnit("21")},
+        {"drawing in an unknown unit", withUnits("42", square + twoPiles), unknownUnit("42")},
         {"unit of a long text", withUnits(string(500, 'u'), square + twoPiles),
          "il disegno dichiara l'unità di misura di codice \"" + string(60, 'u') +
              "…\" ($INSUNITS alla riga 12), non i metri: salvarlo con unità di misura metri."},
