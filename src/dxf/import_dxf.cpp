@@ -1,5 +1,7 @@
 #include "dxf/import_dxf.h"
 
+#include "dxf/outline_arcs.h"
+
 #include "pilecap/layouts.h"
 #include "pilecap/outline_check.h"
 #include "platform/core/errors.h"
@@ -130,26 +132,51 @@ std::string polilineaNonValida(const TPolilinea &p)
 }
 
 // The outline must enclose the slab: a crossing one or one without area
-// gives the run a wrong weight and wrong moments.
-std::string contornoSenzaArea(const TPoligonoSingolo &contorno, const TPolilinea &p)
+// gives the run a wrong weight and wrong moments. A side is named by the
+// corners the user drew, an arc as an arc.
+std::string contornoSenzaArea(const std::vector<VerticeDisegnato> &angoli,
+                              const std::vector<PuntoContorno> &punti, const TPolilinea &p)
 {
     std::vector<double> x, y;
-    for (const TVertex &v : contorno) {
-        x.push_back(v.x);
-        y.push_back(v.y);
+    for (const PuntoContorno &q : punti) {
+        x.push_back(q.x);
+        y.push_back(q.y);
     }
     const pilecap::DifettoContorno d = pilecap::difetto_contorno(x, y);
     using Tipo = pilecap::DifettoContorno::Tipo;
     if (d.tipo == Tipo::area_nulla)
         return nomeContorno(p) + " ha area nulla: i suoi vertici stanno su una retta.";
-    if (d.tipo == Tipo::lati_incrociati) {
-        const auto riga = [&](std::size_t k) { return to_string(contorno[k].riga); };
-        return nomeContorno(p) + " non racchiude un'area: il lato tra i vertici alle righe " +
-               riga(d.primo.da) + " e " + riga(d.primo.a) +
-               " tocca o incrocia il lato tra i vertici alle righe " + riga(d.secondo.da) + " e " +
-               riga(d.secondo.a) + ".";
-    }
-    return {};
+    if (d.tipo != Tipo::lati_incrociati)
+        return {};
+    const auto lato = [&](const pilecap::DifettoContorno::Lato &l) {
+        const std::size_t da = punti[l.da].lato;
+        if (angoli[da].bulge != 0)
+            return "l'arco tra i vertici alle righe " + to_string(angoli[da].riga) + " e " +
+                   to_string(angoli[(da + 1) % angoli.size()].riga);
+        return "il lato tra i vertici alle righe " + to_string(angoli[da].riga) + " e " +
+               to_string(angoli[punti[l.a].lato].riga);
+    };
+    return nomeContorno(p) + " non racchiude un'area: " + lato(d.primo) + " tocca o incrocia " +
+           lato(d.secondo) + ".";
+}
+
+// The outline as it comes into the grid, in `punti`, or why it cannot.
+std::string contornoCheEntra(const TReadDXF &lettore, const TPoligonoSingolo &contorno,
+                             std::vector<PuntoContorno> &punti)
+{
+    const TPolilinea &p = testataDi(lettore, contorno);
+    const std::vector<VerticeDisegnato> angoli =
+        vertici_distinti(contorno, (p.flag & TPolilinea::flag_chiusa) != 0);
+    const std::size_t massimo = std::size_t(pilecap::kMaxVerticiCustom);
+    if (angoli.size() > massimo)
+        return "il contorno sul layer P1 ha " + to_string(angoli.size()) +
+               " vertici: un plinto disegnato ne ha al massimo " + to_string(massimo) + ".";
+    if (!contorno_con_archi(angoli, massimo, punti))
+        return "il contorno sul layer P1 ha più di " + to_string(massimo) +
+               " vertici una volta diviso ogni arco in lati che se ne scostano al più di un "
+               "millimetro: un plinto disegnato ne ha al massimo " +
+               to_string(massimo) + ".";
+    return contornoSenzaArea(angoli, punti, p);
 }
 
 // The layer a block's entities on layer 0 take where it is placed: ours
@@ -188,21 +215,32 @@ Classe classeDi(const std::string &layer)
     return Classe::altro;
 }
 
-// The first entity of the block that CAD shows as a pile or outline where the
-// block is placed on a layer of `classe`; null for none.
-const TReadDXF::EntitaInBlocco *entitaNostra(const TReadDXF::Blocco &b, Classe classe)
+// What a search through the blocks looks for: piles, the outline or either.
+struct Cercati {
+    bool pali = true;
+    bool contorno = true;
+};
+
+// The first entity of the block that CAD shows as a pile or outline sought,
+// where the block is placed on a layer of `classe`; null for none.
+const TReadDXF::EntitaInBlocco *entitaNostra(const TReadDXF::Blocco &b, Classe classe,
+                                             Cercati cercati)
 {
     const TReadDXF::EntitaInBlocco *primo = nullptr;
     const auto prendi = [&primo](const TReadDXF::EntitaInBlocco &e) {
         if (e.riga != 0 && (!primo || e.riga < primo->riga))
             primo = &e;
     };
-    prendi(b.palo);
-    prendi(b.contorno);
-    if (classe == Classe::pali)
-        prendi(b.palo_layer0);
-    if (classe == Classe::contorno)
-        prendi(b.contorno_layer0);
+    if (cercati.pali) {
+        prendi(b.palo);
+        if (classe == Classe::pali)
+            prendi(b.palo_layer0);
+    }
+    if (cercati.contorno) {
+        prendi(b.contorno);
+        if (classe == Classe::contorno)
+            prendi(b.contorno_layer0);
+    }
     return primo;
 }
 
@@ -228,17 +266,32 @@ std::string esplodere(const TReadDXF &lettore, const std::vector<std::size_t> &c
     return "esplodere " + quali + " nel programma CAD e salvare di nuovo il disegno.";
 }
 
-std::string entitaCollocata(const TReadDXF &lettore, const std::vector<Collocazione> &posti,
-                            int trovato, const TReadDXF::EntitaInBlocco &e)
-{
-    std::vector<std::size_t> catena; // from model space in
-    int inizio = trovato;
-    for (int k = trovato; k >= 0; k = posti[std::size_t(k)].padre) {
-        catena.push_back(posti[std::size_t(k)].blocco);
-        inizio = k;
+// A block holding an entity of ours where the drawing places it: the
+// placements down to it, the one that holds it, and the entity.
+struct Trovato {
+    std::vector<Collocazione> posti;
+    int indice = -1; // in posti; -1: none found
+    const TReadDXF::EntitaInBlocco *entita = nullptr;
+
+    // The blocks from the one placed by `radici` in, and that INSERT's line.
+    std::vector<std::size_t> catena(int &riga_inserto) const
+    {
+        std::vector<std::size_t> blocchi;
+        for (int k = indice; k >= 0; k = posti[std::size_t(k)].padre) {
+            blocchi.push_back(posti[std::size_t(k)].blocco);
+            riga_inserto = posti[std::size_t(k)].riga_inserto;
+        }
+        std::reverse(blocchi.begin(), blocchi.end());
+        return blocchi;
     }
-    std::reverse(catena.begin(), catena.end());
-    const Collocazione &posto = posti[std::size_t(trovato)];
+};
+
+std::string entitaCollocata(const TReadDXF &lettore, const Trovato &trovato)
+{
+    int riga_inserto = 0;
+    const std::vector<std::size_t> catena = trovato.catena(riga_inserto);
+    const TReadDXF::EntitaInBlocco &e = *trovato.entita;
+    const Collocazione &posto = trovato.posti[std::size_t(trovato.indice)];
     const TReadDXF::Blocco &interno = lettore.blocchi[posto.blocco];
     const TReadDXF::Blocco &esterno = lettore.blocchi[catena.front()];
     const std::string riga = to_string(e.riga);
@@ -247,40 +300,51 @@ std::string entitaCollocata(const TReadDXF &lettore, const std::vector<Collocazi
     std::string testo;
     if (layer0) {
         const std::string preso = posto.classe == Classe::pali ? "PALO" : "P1";
-        testo = (e.tipo == Tipo::cerchio     ? "il cerchio sul layer 0 alla riga " + riga
-                 : e.tipo == Tipo::polilinea ? "la polilinea sul layer 0 (POLYLINE alla riga " +
-                                                   riga + ")"
-                                             : "il vertice sul layer 0 alla riga " + riga) +
-                ", che nel programma CAD prende il layer " + preso +
-                " dall'INSERT alla riga " + to_string(posto.riga_layer) + ",";
+        switch (e.tipo) {
+        case Tipo::cerchio: testo = "il cerchio sul layer 0 alla riga " + riga; break;
+        case Tipo::polilinea:
+            testo = "la polilinea sul layer 0 (POLYLINE alla riga " + riga + ")";
+            break;
+        case Tipo::lwpolilinea:
+            testo = "la polilinea leggera sul layer 0 (LWPOLYLINE alla riga " + riga + ")";
+            break;
+        case Tipo::vertice: testo = "il vertice sul layer 0 alla riga " + riga; break;
+        }
+        testo += ", che nel programma CAD prende il layer " + preso + " dall'INSERT alla riga " +
+                 to_string(posto.riga_layer) + ",";
     } else {
-        testo = e.tipo == Tipo::cerchio     ? "il cerchio sul layer PALO alla riga " + riga
-                : e.tipo == Tipo::polilinea ? "il contorno sul layer P1 (POLYLINE alla riga " +
-                                                  riga + ")"
-                                            : "il vertice sul layer P1 alla riga " + riga;
+        switch (e.tipo) {
+        case Tipo::cerchio: testo = "il cerchio sul layer PALO alla riga " + riga; break;
+        case Tipo::polilinea:
+            testo = "il contorno sul layer P1 (POLYLINE alla riga " + riga + ")";
+            break;
+        case Tipo::lwpolilinea:
+            testo = "il contorno sul layer P1 (LWPOLYLINE alla riga " + riga + ")";
+            break;
+        case Tipo::vertice: testo = "il vertice sul layer P1 alla riga " + riga; break;
+        }
     }
     testo += " sta nel blocco " + quoted(interno.nome) + " (BLOCK alla riga " +
              to_string(interno.riga) + ")";
     if (catena.size() > 1)
         testo += ", contenuto nel blocco " + quoted(esterno.nome) + " (BLOCK alla riga " +
                  to_string(esterno.riga) + ")";
-    return testo + ", che il disegno inserisce con l'INSERT alla riga " +
-           to_string(posti[std::size_t(inizio)].riga_inserto) +
+    return testo + ", che il disegno inserisce con l'INSERT alla riga " + to_string(riga_inserto) +
            "; il programma non legge i blocchi: " + esplodere(lettore, catena);
 }
 
-// The reader does not insert blocks: a pile or an outline that model space
-// shows through a block, directly or through other blocks, would be missing
-// where the drawing places it. A definition placed nowhere is no part of the
-// drawing (what is left of a block the user exploded).
-std::string bloccoCollocato(const TReadDXF &lettore)
+// Follows the blocks that `radici` place, directly or through other blocks,
+// to the first that holds a pile or an outline sought.
+Trovato cercaNeiBlocchi(const TReadDXF &lettore, const std::vector<TReadDXF::Inserimento> &radici,
+                        Cercati cercati)
 {
-    if (lettore.inserimenti.empty() || lettore.blocchi.empty())
-        return {};
+    Trovato trovato;
+    if (radici.empty() || lettore.blocchi.empty())
+        return trovato;
     const Nomi nomi = nomiDeiBlocchi(lettore);
     // Each block is visited once for each layer it may be placed on: the
     // work stays linear, and a block that places itself ends.
-    std::vector<Collocazione> posti;
+    std::vector<Collocazione> &posti = trovato.posti;
     std::vector<int> visto(lettore.blocchi.size() * 3, -1);
     std::vector<int> da_vedere;
     const auto colloca = [&](const TReadDXF::Inserimento &i, int padre) {
@@ -301,25 +365,82 @@ std::string bloccoCollocato(const TReadDXF &lettore)
         posti.push_back({trovato->second, classe, padre, i.riga, riga_layer});
         da_vedere.push_back(segno);
     };
-    for (const TReadDXF::Inserimento &i : lettore.inserimenti) {
+    for (const TReadDXF::Inserimento &i : radici) {
         colloca(i, -1);
         while (!da_vedere.empty()) {
             const int k = da_vedere.back();
             da_vedere.pop_back();
             const Collocazione posto = posti[std::size_t(k)];
             const TReadDXF::Blocco &b = lettore.blocchi[posto.blocco];
-            if (const TReadDXF::EntitaInBlocco *e = entitaNostra(b, posto.classe))
-                return entitaCollocata(lettore, posti, k, *e);
+            if (const TReadDXF::EntitaInBlocco *e = entitaNostra(b, posto.classe, cercati)) {
+                trovato.indice = k;
+                trovato.entita = e;
+                return trovato;
+            }
             // In reverse, so that the first INSERT of the block is seen first.
             for (auto j = b.inserimenti.rbegin(); j != b.inserimenti.rend(); ++j)
                 colloca(*j, k);
         }
     }
-    return {};
+    return trovato;
 }
 
-// What in the entities read would put a wrong cap into the grids.
-std::string entitaNonValide(const TReadDXF &lettore, const TPoligonoSingolo *contorno)
+// The reader does not insert blocks: a pile or an outline that model space
+// shows through a block, directly or through other blocks, would be missing
+// where the drawing places it. A definition placed nowhere is no part of the
+// drawing (what is left of a block the user exploded).
+std::string bloccoCollocato(const TReadDXF &lettore)
+{
+    const Trovato trovato = cercaNeiBlocchi(lettore, lettore.inserimenti, {});
+    if (!trovato.entita)
+        return {};
+    return entitaCollocata(lettore, trovato);
+}
+
+// The first block a sheet places, directly or through other blocks, that
+// shows the piles or the outline sought, as the user finds it on the sheet:
+// ", nel blocco "X" inserito con l'INSERT alla riga N", and that INSERT's
+// line; 0 for none.
+struct BloccoInCarta {
+    int riga = 0;
+    std::string testo;
+};
+
+BloccoInCarta bloccoInCarta(const TReadDXF &lettore, Cercati cercati)
+{
+    const Trovato trovato = cercaNeiBlocchi(lettore, lettore.inserimenti_carta, cercati);
+    if (!trovato.entita)
+        return {};
+    BloccoInCarta b;
+    const std::vector<std::size_t> catena = trovato.catena(b.riga);
+    b.testo = ", nel blocco " + quoted(lettore.blocchi[catena.front()].nome) +
+              " inserito con l'INSERT alla riga " + to_string(b.riga);
+    return b;
+}
+
+// Piles or an outline that only paper space holds, loose or through a block,
+// the first in the file named; empty when it holds none.
+std::string soloInCarta(const TReadDXF &lettore, bool pali)
+{
+    const int sciolto = pali ? lettore.riga_palo_carta : lettore.riga_contorno_carta;
+    const BloccoInCarta blocco = bloccoInCarta(lettore, {pali, !pali});
+    const bool primo_sciolto = sciolto > 0 && (blocco.riga == 0 || sciolto < blocco.riga);
+    if (!primo_sciolto && blocco.riga == 0)
+        return {};
+    if (pali)
+        return "i cerchi sul layer PALO (pali) stanno nello spazio carta" +
+               (primo_sciolto ? " (il primo alla riga " + to_string(sciolto) + ")" : blocco.testo) +
+               ", non nello spazio modello: spostarli nello spazio modello";
+    return "il contorno sul layer P1" +
+           (primo_sciolto ? " (POLYLINE alla riga " + to_string(sciolto) + ")" : std::string()) +
+           " sta nello spazio carta" + (primo_sciolto ? std::string() : blocco.testo) +
+           ", non nello spazio modello: spostarlo nello spazio modello";
+}
+
+// What in the entities read would put a wrong cap into the grids; else the
+// outline as it comes in, in `punti`.
+std::string entitaNonValide(const TReadDXF &lettore, const TPoligonoSingolo *contorno,
+                            std::vector<PuntoContorno> &punti)
 {
     if (contorno)
         if (std::string testata = polilineaNonValida(testataDi(lettore, *contorno));
@@ -352,18 +473,15 @@ std::string entitaNonValide(const TReadDXF &lettore, const TPoligonoSingolo *con
         return "il disegno ha " + to_string(m) +
                " cerchi sul layer PALO: un plinto disegnato ha al massimo " +
                to_string(pilecap::kMaxPaliCustom) + " pali.";
-    if (contorno && contorno->size() > std::size_t(pilecap::kMaxVerticiCustom))
-        return "il contorno sul layer P1 ha " + to_string(contorno->size()) +
-               " vertici: un plinto disegnato ne ha al massimo " +
-               to_string(pilecap::kMaxVerticiCustom) + ".";
     if (contorno)
-        return contornoSenzaArea(*contorno, testataDi(lettore, *contorno));
+        return contornoCheEntra(lettore, *contorno, punti);
     return {};
 }
 
-// Why the drawing read gives no pile cap, or an empty text.
+// Why the drawing read gives no pile cap, or an empty text and the outline
+// as it comes in, in `punti`.
 std::string motivoRifiuto(const TReadDXF &lettore, const TPoligonoSingolo *contorno,
-                          const std::string &nome)
+                          const std::string &nome, std::vector<PuntoContorno> &punti)
 {
     using Motivo = TReadDXF::Interruzione::Motivo;
     const TReadDXF::Interruzione &stop = lettore.interruzione;
@@ -393,30 +511,21 @@ std::string motivoRifiuto(const TReadDXF &lettore, const TPoligonoSingolo *conto
                           "riga " +
                to_string(lettore.riga_lwpolilinea) +
                "), che il programma non legge: salvare il disegno nel formato AutoCAD R12 DXF.";
-    if (const std::string entita = entitaNonValide(lettore, contorno); !entita.empty())
+    if (const std::string entita = entitaNonValide(lettore, contorno, punti); !entita.empty())
         return premessa + entita;
     // What paper space holds instead is named in CAD's own words: there the
     // user moves it.
     std::vector<std::string> assenti;
     bool in_carta = false;
-    if (!contorno && lettore.riga_contorno_carta > 0) {
-        assenti.push_back("il contorno sul layer P1 (POLYLINE alla riga " +
-                          to_string(lettore.riga_contorno_carta) +
-                          ") sta nello spazio carta, non nello spazio modello: spostarlo nello "
-                          "spazio modello");
-        in_carta = true;
-    } else if (!contorno) {
-        assenti.push_back("nessuna polilinea sul layer P1 (contorno della suola)");
-    }
-    if (lettore.cerchi_pali.empty() && lettore.riga_palo_carta > 0) {
-        assenti.push_back("i cerchi sul layer PALO (pali) stanno nello spazio carta (il primo "
-                          "alla riga " +
-                          to_string(lettore.riga_palo_carta) +
-                          "), non nello spazio modello: spostarli nello spazio modello");
-        in_carta = true;
-    } else if (lettore.cerchi_pali.empty()) {
-        assenti.push_back("nessun cerchio sul layer PALO (pali)");
-    }
+    const auto manca = [&](bool pali, const char *nessuno) {
+        std::string carta = soloInCarta(lettore, pali);
+        in_carta = in_carta || !carta.empty();
+        assenti.push_back(carta.empty() ? nessuno : std::move(carta));
+    };
+    if (!contorno)
+        manca(false, "nessuna polilinea sul layer P1 (contorno della suola)");
+    if (lettore.cerchi_pali.empty())
+        manca(true, "nessun cerchio sul layer PALO (pali)");
     if (assenti.empty())
         return {};
     // Two instructions read apart; two absences read as one.
@@ -431,12 +540,12 @@ std::string motivoRifiuto(const TReadDXF &lettore, const TPoligonoSingolo *conto
 ImportDXF esito_dxf(const TReadDXF &lettore, const std::string &nome)
 {
     ImportDXF esito;
-    const TPoligonoSingolo *contorno = contornoDi(lettore);
-    esito.rifiuto = motivoRifiuto(lettore, contorno, nome);
+    std::vector<PuntoContorno> punti;
+    esito.rifiuto = motivoRifiuto(lettore, contornoDi(lettore), nome, punti);
     if (!esito.rifiuto.empty())
         return esito;
-    for (const TVertex &v : *contorno)
-        esito.contorno.push_back({v.x, v.y});
+    for (const PuntoContorno &q : punti)
+        esito.contorno.push_back({q.x, q.y});
     for (const TVertex &c : lettore.cerchi_pali)
         esito.pali.push_back({c.x, c.y, 2 * c.raggio});
     return esito;

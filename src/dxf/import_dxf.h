@@ -22,8 +22,10 @@ struct Palo {
 };
 
 struct ImportDXF {
-    // The distinct vertices of the outline in file order (the closing repeat
-    // is the grid's, not the drawing's) and the piles in file order.
+    // The outline as it comes in: its corners in file order, a point drawn
+    // twice once (the closing repeat is the grid's, not the drawing's), and
+    // along each arc the points that keep its sides within a millimetre of
+    // it; the piles in file order.
     std::vector<Punto> contorno;
     std::vector<Palo> pali;
     // Why the drawing gives no pile cap, for the user (UTF-8), naming the

@@ -100,6 +100,7 @@ void TReadDXF::inizia_lettura()
     inserimenti.clear();
     riga_palo_carta = 0;
     riga_contorno_carta = 0;
+    inserimenti_carta.clear();
     riga_corrente = 0;
     in_polilinea = false;
     entita = Entita::nessuna;
@@ -215,6 +216,7 @@ bool TReadDXF::leggi_coppia(std::string_view valore)
     case 20: codice = c20; break;
     case 30: codice = c30; break;
     case 40: codice = c40; break;
+    case 42: codice = c42; break;
     case 67: codice = c67; break;
     case 70: codice = c70; break;
     case 210: codice = c210; break;
@@ -318,9 +320,20 @@ bool TReadDXF::chiudi_entita()
     case Entita::cerchio:
         return chiudi_cerchio();
     case Entita::lwpolilinea:
-        // An outline the import cannot read.
-        if (luogo() == Luogo::modello && sul_layer(layer_contorno) && riga_lwpolilinea == 0)
-            riga_lwpolilinea = riga_entita;
+        // An outline the import cannot read; in a block, one the drawing
+        // may place.
+        switch (luogo()) {
+        case Luogo::modello:
+            if (sul_layer(layer_contorno) && riga_lwpolilinea == 0)
+                riga_lwpolilinea = riga_entita;
+            break;
+        case Luogo::blocco:
+            segna_contorno_in_blocco(EntitaInBlocco::Tipo::lwpolilinea);
+            break;
+        case Luogo::carta:
+        case Luogo::quota:
+            break;
+        }
         return true;
     case Entita::inserimento:
         chiudi_inserimento();
@@ -337,10 +350,7 @@ bool TReadDXF::contorno_fuori_pianta(EntitaInBlocco::Tipo tipo)
     case Luogo::modello:
         return false;
     case Luogo::blocco:
-        if (sul_layer(layer_contorno))
-            segna_in_blocco(blocchi.back().contorno, tipo);
-        else if (sul_layer(layer_0))
-            segna_in_blocco(blocchi.back().contorno_layer0, tipo);
+        segna_contorno_in_blocco(tipo);
         return true;
     case Luogo::carta:
         if (sul_layer(layer_contorno) && riga_contorno_carta == 0)
@@ -382,7 +392,7 @@ bool TReadDXF::chiudi_vertice()
         poligoni.back().push_back(v);
         return true;
     }
-    if (!numeri({c10, c20, c30, c70}))
+    if (!numeri({c10, c20, c30, c42, c70}))
         return false;
     int flag = 0;
     if (valori[c70].riga)
@@ -393,13 +403,20 @@ bool TReadDXF::chiudi_vertice()
     if (faccia || (flag & vertice_controllo_spline) != 0)
         return true;
     leggi_punto(v);
-    // A 3D polyline's and a mesh's vertices are world coordinates; the others
-    // lie in the plane of the polyline's own direction.
+    // A 3D polyline's and a mesh's vertices are world coordinates, and their
+    // sides are straight; the others lie in the plane of the polyline's own
+    // direction.
     const TPolilinea &p = polilinee.back();
     const bool mondo =
         (p.flag & (TPolilinea::flag_3d | TPolilinea::flag_mesh | TPolilinea::flag_polyface)) != 0;
-    if (!mondo && verso_estrusione(p.estrusione) < 0)
-        v.x = 0.0 - v.x; // seen from below; 0 - x keeps a 0 from turning into -0
+    if (!mondo)
+        numero(c42, v.bulge);
+    if (!mondo && verso_estrusione(p.estrusione) < 0) {
+        // Seen from below, an arc turns the other way; 0 - x keeps a 0 from
+        // turning into -0.
+        v.x = 0.0 - v.x;
+        v.bulge = 0.0 - v.bulge;
+    }
     poligoni.back().push_back(v);
     return true;
 }
@@ -450,6 +467,8 @@ void TReadDXF::chiudi_inserimento()
         blocchi.back().inserimenti.push_back(std::move(i));
         break;
     case Luogo::carta:
+        inserimenti_carta.push_back(std::move(i));
+        break;
     case Luogo::quota:
         break;
     }
@@ -476,6 +495,14 @@ void TReadDXF::segna_in_blocco(EntitaInBlocco &primo, EntitaInBlocco::Tipo tipo)
 {
     if (primo.riga == 0)
         primo = {tipo, riga_entita};
+}
+
+void TReadDXF::segna_contorno_in_blocco(EntitaInBlocco::Tipo tipo)
+{
+    if (sul_layer(layer_contorno))
+        segna_in_blocco(blocchi.back().contorno, tipo);
+    else if (sul_layer(layer_0))
+        segna_in_blocco(blocchi.back().contorno_layer0, tipo);
 }
 
 bool TReadDXF::numeri(std::initializer_list<Codice> codici)

@@ -31,6 +31,10 @@ struct TVertex {
     double z = 0;
     int cod40 = 0;
     double raggio = 0; // circles only
+    // Vertices only (group code 42): the side to the next vertex is an arc
+    // whose included angle is four times its arctangent, counterclockwise
+    // when positive, as the plan shows it (a mirrored polyline's turned).
+    double bulge = 0;
     int riga = 0;      // line of its VERTEX or CIRCLE keyword, counted from 1
     Estrusione estrusione; // circles only: a polyline's is in its header
 };
@@ -38,6 +42,7 @@ struct TVertex {
 // What a POLYLINE entity says of its vertices.
 struct TPolilinea {
     // Bits of its flags (group code 70).
+    static constexpr int flag_chiusa = 1; // a side from the last vertex to the first
     static constexpr int flag_3d = 8; // vertices in world coordinates
     static constexpr int flag_mesh = 16;
     static constexpr int flag_polyface = 64;
@@ -111,7 +116,7 @@ public:
     // An entity of ours that a block definition holds: where the drawing
     // places the block, CAD shows a pile or (part of) the outline there.
     struct EntitaInBlocco {
-        enum class Tipo { cerchio, polilinea, vertice };
+        enum class Tipo { cerchio, polilinea, vertice, lwpolilinea };
         Tipo tipo = Tipo::cerchio;
         int riga = 0; // line of its keyword; 0: there is none
     };
@@ -130,7 +135,7 @@ public:
         std::string nome; // group code 2 of BLOCK, trimmed
         int riga = 0;     // line of its BLOCK keyword
         // The first entity of each kind it holds: a CIRCLE on the piles'
-        // layer, a POLYLINE or VERTEX on the outline's, and the same on
+        // layer, a POLYLINE, VERTEX or LWPOLYLINE on the outline's, and the same on
         // layer 0, which are piles or the outline where an INSERT on PALO or
         // P1 places the block.
         EntitaInBlocco palo, contorno, palo_layer0, contorno_layer0;
@@ -143,6 +148,9 @@ public:
     // POLYLINE on P1 (or with a vertex on P1), by their keyword line; 0: none.
     int riga_palo_carta = 0;
     int riga_contorno_carta = 0;
+    // The INSERTs of paper space, in file order: the blocks they place may
+    // draw the piles or the outline on a sheet.
+    std::vector<Inserimento> inserimenti_carta;
 
 private:
     // The entity whose group codes are being read.
@@ -151,7 +159,7 @@ private:
     // of `blocchi`), on a sheet, or in a dimension's own block.
     enum class Luogo { modello, blocco, carta, quota };
     // The group codes an entity is judged by.
-    enum Codice { c2, c8, c10, c20, c30, c40, c67, c70, c210, c220, c230, numero_codici };
+    enum Codice { c2, c8, c10, c20, c30, c40, c42, c67, c70, c210, c220, c230, numero_codici };
     // The last value of one of them in the entity being read: a view into the
     // text being scanned, and its line (0: the entity has none).
     struct Valore {
@@ -190,8 +198,10 @@ private:
     void estrusione(Estrusione &e) const;
     // The layer and the coordinates of a vertex or a circle on our layers.
     void leggi_punto(TVertex &v) const;
-    // Notes an entity of a block definition as the first of its kind there.
+    // Notes an entity of a block definition as the first of its kind there:
+    // on the outline's layer in `contorno`, on layer 0 in `layer0`.
     void segna_in_blocco(EntitaInBlocco &primo, EntitaInBlocco::Tipo tipo);
+    void segna_contorno_in_blocco(EntitaInBlocco::Tipo tipo);
     bool leggi_numero(std::string_view testo, double &valore) const;
     bool leggi_intero(std::string_view testo, int &valore) const;
 

@@ -889,4 +889,328 @@ TEST_F(ImportDxf, TheJudgementOfTheLastRead)
               premessa + "nessuna polilinea sul layer P1 (contorno della suola).");
 }
 
+// A vertex with a bulge (group code 42) after its coordinates.
+string bulged(const string &x, const string &y, const string &bulge)
+{
+    return vertex("P1", x, y) + " 42\n" + bulge + "\n";
+}
+
+// A polyline on P1 with its flags (group code 70: 1 closed, 0 open).
+string polylineFlagged(const string &flags, const string &vertices, const string &more = "")
+{
+    return "  0\nPOLYLINE\n  8\nP1\n 66\n1\n 70\n" + flags + "\n" + more + vertices +
+           "  0\nSEQEND\n";
+}
+
+// The area the outline encloses (shoelace), and how far its points reach.
+struct Shape {
+    double area = 0;
+    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+};
+
+Shape shapeOf(const std::vector<dxf::Punto> &p)
+{
+    Shape s{0, p.at(0).x, p.at(0).x, p.at(0).y, p.at(0).y};
+    for (std::size_t k = 0; k < p.size(); ++k) {
+        const dxf::Punto &a = p[k];
+        const dxf::Punto &b = p[(k + 1) % p.size()];
+        s.area += (a.x * b.y - b.x * a.y) / 2;
+        s.xmin = std::min(s.xmin, a.x);
+        s.xmax = std::max(s.xmax, a.x);
+        s.ymin = std::min(s.ymin, a.y);
+        s.ymax = std::max(s.ymax, a.y);
+    }
+    s.area = std::fabs(s.area);
+    return s;
+}
+
+// The straight sides that follow an arc of centre (cx, cy) and radius r from
+// `from` to `to` (points of the outline): every point on the circle, the
+// ends where drawn, and no side straying more than a millimetre from it.
+void expectFollowsArc(const std::vector<dxf::Punto> &p, std::size_t from, std::size_t to,
+                      double cx, double cy, double r, const char *name)
+{
+    for (std::size_t k = from; k != to; k = (k + 1) % p.size()) {
+        const dxf::Punto &a = p[k];
+        const dxf::Punto &b = p[(k + 1) % p.size()];
+        EXPECT_NEAR(std::hypot(a.x - cx, a.y - cy), r, 1e-9) << name << " point " << k;
+        const double chord = std::hypot(b.x - a.x, b.y - a.y);
+        const double sagitta = r - std::sqrt(r * r - chord * chord / 4);
+        EXPECT_LE(sagitta, 0.001) << name << " side from point " << k;
+    }
+}
+
+// A side with a bulge is an arc, as CAD draws it: the import follows it with
+// points on it, its ends exactly where drawn. Hand calculations:
+// - a 4 x 3 cap whose right side, a chord of 3, has bulge 0.5: included angle
+//   4 atan 0.5 = 1.85459 rad, radius 3 (1 + 0.25) / (4 0.5) = 1.875, centre at
+//   (4 + 0.75 - 1.875, 1.5) = (2.875, 1.5), reaching x = 4.75; the segment adds
+//   1.875² / 2 (1.85459 - sin 1.85459) = 1.57251 to 12. A piece of angle 2φ
+//   strays 2 r sin²(φ/2): within 1 mm for 2φ <= 4 asin √(0.001 / 3.75) =
+//   0.065324, so 29 pieces, 28 points between the corners;
+// - corners rounded with radius 0.5 (bulge tan 22.5°): 12 - 4 (1 - π/4) 0.25
+//   = 11.78540, where chords would leave 11.5;
+// - two half circles of radius 1 (bulge 1): π.
+TEST_F(ImportDxf, ArcsComeInAsDrawn)
+{
+    const string capWithArc = polylineFlagged(
+        "1", vertex("P1", "0", "0") + bulged("4", "0", "0.5") + vertex("P1", "4", "3") +
+                 vertex("P1", "0", "3"));
+    const dxf::ImportDXF arc = import(drawing(capWithArc + twoPiles));
+    ASSERT_EQ(arc.rifiuto, "");
+    ASSERT_EQ(arc.contorno.size(), 4u + 28u);
+    const Shape s = shapeOf(arc.contorno);
+    EXPECT_NEAR(s.area, 13.57251, 0.001 * 3.48) << "within 1 mm along the arc's 3.48 m";
+    EXPECT_NEAR(s.xmax, 4.75, 0.001);
+    EXPECT_EQ(arc.contorno[1].x, 4);
+    EXPECT_EQ(arc.contorno[1].y, 0);
+    EXPECT_EQ(arc.contorno[30].x, 4);
+    EXPECT_EQ(arc.contorno[30].y, 3);
+    expectFollowsArc(arc.contorno, 1, 30, 2.875, 1.5, 1.875, "right side");
+
+    const string t = "0.41421356237309503"; // tan 22.5°
+    const dxf::ImportDXF rounded = import(drawing(
+        polylineFlagged("1", bulged("0.5", "0", "0") + bulged("3.5", "0", t) +
+                                 bulged("4", "0.5", "0") + bulged("4", "2.5", t) +
+                                 bulged("3.5", "3", "0") + bulged("0.5", "3", t) +
+                                 bulged("0", "2.5", "0") + bulged("0", "0.5", t)) +
+        twoPiles));
+    ASSERT_EQ(rounded.rifiuto, "");
+    EXPECT_NEAR(shapeOf(rounded.contorno).area, 11.78540, 0.001 * 3.15);
+    EXPECT_EQ(rounded.pali.size(), 2u);
+
+    const dxf::ImportDXF round =
+        import(drawing(polylineFlagged("1", bulged("-1", "0", "1") + bulged("1", "0", "1")) +
+                       circle("PALO", "0", "0.5", "0.2") + circle("PALO", "0", "-0.5", "0.2")));
+    ASSERT_EQ(round.rifiuto, "");
+    EXPECT_NEAR(shapeOf(round.contorno).area, 3.14159, 0.001 * 6.3);
+    expectFollowsArc(round.contorno, 0, 0, 0, 0, 1, "round cap");
+    EXPECT_EQ(shapeOf(round.contorno).ymin, -shapeOf(round.contorno).ymax);
+
+    // More than half a turn: a round cap of radius 1 cut by a flat side from
+    // (-0.6, -0.8) to (0.6, -0.8), then round the top with bulge 3 (the
+    // included angle 2π - 2 acos 0.6 = 4.99618 rad = 4 atan 3): the area
+    // π - (1.28700 - sin 1.28700) / 2 = 2.97800.
+    const dxf::ImportDXF major = import(
+        drawing(polylineFlagged("1", vertex("P1", "-0.6", "-0.8") + bulged("0.6", "-0.8", "3")) +
+                circle("PALO", "0", "0.5", "0.2") + circle("PALO", "0", "-0.5", "0.2")));
+    ASSERT_EQ(major.rifiuto, "");
+    EXPECT_NEAR(shapeOf(major.contorno).area, 2.97800, 0.001 * 5);
+    EXPECT_NEAR(shapeOf(major.contorno).ymax, 1, 0.001);
+    expectFollowsArc(major.contorno, 1, 0, 0, 0, 1, "round cap cut flat");
+
+    // A mirrored polyline (extrusion 0, 0, -1) turns its arcs with it: the
+    // cap comes in where the drawing shows it, its arc reaching x = -4.75.
+    const dxf::ImportDXF mirrored = import(drawing(
+        polylineFlagged("1", vertex("P1", "0", "0") + bulged("4", "0", "0.5") +
+                                 vertex("P1", "4", "3") + vertex("P1", "0", "3"),
+                        "210\n0\n220\n0\n230\n-1\n") +
+        twoPiles));
+    ASSERT_EQ(mirrored.rifiuto, "");
+    ASSERT_EQ(mirrored.contorno.size(), arc.contorno.size());
+    for (std::size_t k = 0; k < arc.contorno.size(); ++k) {
+        EXPECT_NEAR(mirrored.contorno[k].x, -arc.contorno[k].x, 1e-12) << k;
+        EXPECT_NEAR(mirrored.contorno[k].y, arc.contorno[k].y, 1e-12) << k;
+    }
+}
+
+// The last vertex's bulge makes the closing side an arc only where the
+// polyline is closed: an open one is closed by a straight side, as today.
+// A 3D polyline's sides are straight.
+TEST_F(ImportDxf, WhichSidesAreArcs)
+{
+    // Clockwise: the closing side, from (2, 0) to (0, 0), bulges out (down)
+    // with a negative bulge.
+    const auto square2 = [](const string &flags) {
+        return drawing(polylineFlagged(flags, vertex("P1", "0", "0") + vertex("P1", "0", "2") +
+                                                  vertex("P1", "2", "2") +
+                                                  bulged("2", "0", "-1")) +
+                       twoPiles);
+    };
+    struct Case {
+        const char *name;
+        string drawing;
+        double area; // a half disc of radius 1 below the 2 x 2 square adds π/2
+    };
+    const std::vector<Case> cases = {
+        {"closed", square2("1"), 4 + 3.14159265 / 2},
+        {"open", square2("0"), 4},
+        {"3D polyline, closed", square2("9"), 4},
+    };
+    for (const Case &c : cases) {
+        const dxf::ImportDXF r = import(c.drawing);
+        ASSERT_EQ(r.rifiuto, "") << c.name;
+        EXPECT_NEAR(shapeOf(r.contorno).area, c.area, 0.004) << c.name;
+    }
+}
+
+// A point drawn twice is one vertex: the side between the two has no length.
+// The bulge that counts is that of the side that has.
+TEST_F(ImportDxf, APointDrawnTwiceIsOneVertex)
+{
+    expectEach({
+        {"open, snapped back to the first point, one corner clicked twice",
+         drawing(polylineFlagged("0", vertex("P1", "0", "0") + vertex("P1", "0", "2") +
+                                          vertex("P1", "2", "2") + vertex("P1", "2", "2.0") +
+                                          vertex("P1", "2", "0") + vertex("P1", "0", "0")) +
+                 twoPiles),
+         squareAndPiles},
+        {"closed, the first point drawn again last", drawing(polylineFlagged(
+             "1", vertex("P1", "0", "0") + vertex("P1", "0", "2") + vertex("P1", "2", "2") +
+                      vertex("P1", "2", "0") + vertex("P1", "0", "0")) + twoPiles),
+         squareAndPiles},
+        {"the first point drawn three times", drawing(polylineFlagged(
+             "0", vertex("P1", "0", "0") + vertex("P1", "0", "0") + vertex("P1", "0", "0") +
+                      vertex("P1", "0", "2") + vertex("P1", "2", "2") + vertex("P1", "2", "0")) +
+                                                   twoPiles),
+         squareAndPiles},
+        // Points apart by a hundredth of a millimetre are two corners.
+        {"two points close but apart", drawing(onP1({{"0", "0"}, {"0", "2"}, {"2", "2"},
+                                                     {"2", "0"}, {"0.00001", "0"}}) +
+                                               twoPiles),
+         "[0,0; 0,2; 2,2; 2,0; 0.00001,0](0.5,1 0.6)(1.5,1 0.6)"},
+        {"a point drawn once and nothing else", drawing(onP1({{"1", "1"}, {"1", "1"}}) + twoPiles),
+         premessa + "il contorno sul layer P1 (POLYLINE alla riga 6) ha area nulla: i suoi "
+                    "vertici stanno su una retta."},
+    });
+    // The bulge of a vertex drawn twice: the first side has no length.
+    const dxf::ImportDXF twice = import(drawing(
+        polylineFlagged("1", vertex("P1", "0", "0") + bulged("4", "0", "-0.5") +
+                                 bulged("4", "0", "0.5") + vertex("P1", "4", "3") +
+                                 vertex("P1", "0", "3")) +
+        twoPiles));
+    ASSERT_EQ(twice.rifiuto, "");
+    EXPECT_EQ(twice.contorno.size(), 4u + 28u);
+    EXPECT_NEAR(shapeOf(twice.contorno).xmax, 4.75, 0.001);
+    // Snapped back to the first point, the last side before it keeps its arc
+    // though the polyline is open.
+    const dxf::ImportDXF snapped = import(drawing(
+        polylineFlagged("0", vertex("P1", "0", "0") + vertex("P1", "0", "2") +
+                                 vertex("P1", "2", "2") + bulged("2", "0", "-1") +
+                                 vertex("P1", "0", "0")) +
+        twoPiles));
+    ASSERT_EQ(snapped.rifiuto, "");
+    EXPECT_NEAR(shapeOf(snapped.contorno).area, 4 + 3.14159265 / 2, 0.004);
+}
+
+// The run takes no more vertices than a drawn cap may have: counted with the
+// points that follow the arcs, and refused before any is made.
+TEST_F(ImportDxf, ArcsAndTheVertexLimit)
+{
+    const auto circleOfRadius = [](const string &r, const string &bulge) {
+        return drawing(polylineFlagged("1", bulged("-" + r, "0", bulge) + bulged(r, "0", bulge)) +
+                       twoPiles);
+    };
+    const string tooMany =
+        premessa + "il contorno sul layer P1 ha più di " + std::to_string(kMostVertices) +
+        " vertici una volta diviso ogni arco in lati che se ne scostano al più di un millimetro: "
+        "un plinto disegnato ne ha al massimo " + std::to_string(kMostVertices) + ".";
+    // Two half circles of radius r take 2 ceil(π / (4 asin √(0.001 / 2r)))
+    // points: 2 ceil(4967.3) = 9,936 for 20 km, 2 ceil(6083.7) = 12,168 for 30 km.
+    const dxf::ImportDXF km20 = import(circleOfRadius("20000", "1"));
+    EXPECT_EQ(km20.rifiuto, "");
+    EXPECT_EQ(km20.contorno.size(), 9936u);
+    EXPECT_EQ(describe(import(circleOfRadius("30000", "1"))), tooMany);
+    EXPECT_EQ(describe(import(circleOfRadius("1e300", "1"))), tooMany);
+    EXPECT_EQ(describe(import(circleOfRadius("1", "1e300"))), tooMany);
+}
+
+// A crossing names the sides the user drew, an arc as an arc. The vertices
+// stand at lines 14, 24, 34 and 44; the last one's side back to the first,
+// 2 long, bulges into the square with bulge 1.5: more than half a turn
+// (4 atan 1.5 = 3.931 rad) of radius 2 (1 + 2.25) / 6 = 1.0833 about
+// (1, 0.4167), out through the left side at (0, 0.8333).
+TEST_F(ImportDxf, ACrossingArcIsNamed)
+{
+    EXPECT_EQ(describe(import(drawing(
+                  polylineFlagged("1", vertex("P1", "0", "0") + vertex("P1", "0", "2") +
+                                           vertex("P1", "2", "2") + bulged("2", "0", "1.5")) +
+                  twoPiles))),
+              premessa + "il contorno sul layer P1 (POLYLINE alla riga 6) non racchiude "
+                         "un'area: il lato tra i vertici alle righe 14 e 24 tocca o incrocia "
+                         "l'arco tra i vertici alle righe 44 e 14.");
+}
+
+// An outline drawn as a lightweight polyline of two points: 14 lines.
+string lwpolyline(const string &layer)
+{
+    return "  0\nLWPOLYLINE\n  8\n" + layer + "\n 90\n2\n 10\n0\n 20\n0\n 10\n1\n 20\n1\n";
+}
+
+// A message names what the drawing holds: an outline drawn as an LWPOLYLINE
+// in a block that model space places is refused as a POLYLINE there is, and
+// piles or an outline that only a block on a sheet shows are to be moved,
+// as loose ones on a sheet are. In withBlocks(block(...), ...) the BLOCK
+// keyword is on line 6, the block's first entity keyword on line 22; after a
+// block of one circle the drawing's first entity keyword is on line 44,
+// after one of an LWPOLYLINE on line 46.
+TEST_F(ImportDxf, MessagesNameWhatIsDrawn)
+{
+    const string refused = "; il programma non legge i blocchi: esplodere ";
+    const string explode = " nel programma CAD e salvare di nuovo il disegno.";
+    const string pileBlock = block("P60", circle("PALO", "0", "0", "0.3"));
+    const string moveThem = ", non nello spazio modello: spostarli nello spazio modello.";
+    expectEach({
+        // twoPiles takes lines 45 to 68.
+        {"the outline an LWPOLYLINE on P1 in a block model space places",
+         withBlocks(block("S", lwpolyline("P1")), twoPiles + insert("S", "0", "0")),
+         premessa + "il contorno sul layer P1 (LWPOLYLINE alla riga 22) sta nel blocco \"S\" "
+                    "(BLOCK alla riga 6), che il disegno inserisce con l'INSERT alla riga 70" +
+             refused + "il blocco \"S\"" + explode},
+        {"the outline an LWPOLYLINE on layer 0 in a block placed on P1",
+         withBlocks(block("S", lwpolyline("0")), twoPiles + insert("S", "0", "0", "P1")),
+         premessa + "la polilinea leggera sul layer 0 (LWPOLYLINE alla riga 22), che nel "
+                    "programma CAD prende il layer P1 dall'INSERT alla riga 70, sta nel blocco "
+                    "\"S\" (BLOCK alla riga 6), che il disegno inserisce con l'INSERT alla riga "
+                    "70" +
+             refused + "il blocco \"S\"" + explode},
+        {"an LWPOLYLINE on layer 0 in a block placed on another layer",
+         withBlocks(block("S", lwpolyline("0")), square + twoPiles + insert("S", "0", "0", "MURO")),
+         squareAndPiles},
+        {"an LWPOLYLINE on P1 in a block placed nowhere",
+         withBlocks(block("S", lwpolyline("P1")), square + twoPiles), squareAndPiles},
+        // The square takes lines 43 to 90 after a block of one circle.
+        {"the piles a block placed on the sheet, the outline in model space",
+         withBlocks(pileBlock, square + onSheet(insert("P60", "1", "1"))),
+         premessa + "i cerchi sul layer PALO (pali) stanno nello spazio carta, nel blocco \"P60\" "
+                    "inserito con l'INSERT alla riga 92" + moveThem},
+        {"piles on layer 0 of a block placed on PALO on the sheet",
+         withBlocks(block("P60", circle("0", "0", "0", "0.3")),
+                    square + onSheet(insert("P60", "1", "1", "PALO"))),
+         premessa + "i cerchi sul layer PALO (pali) stanno nello spazio carta, nel blocco \"P60\" "
+                    "inserito con l'INSERT alla riga 92" + moveThem},
+        // Named by the block the sheet places, where the user finds it.
+        {"piles in a block inside a title block on the sheet",
+         withBlocks(pileBlock + block("CARTIGLIO", insert("P60", "0", "0")),
+                    square + onSheet(insert("CARTIGLIO", "1", "1"))),
+         premessa + "i cerchi sul layer PALO (pali) stanno nello spazio carta, nel blocco "
+                    "\"CARTIGLIO\" inserito con l'INSERT alla riga 124" + moveThem},
+        // A layout's block is its sheet: its INSERT at line 22.
+        {"the outline in a block a layout places, no pile anywhere",
+         withBlocks(block("*Paper_Space", insert("S", "0", "0")) + block("S", square),
+                    circle("TESTO", "0", "0", "1")),
+         premessa + "il contorno sul layer P1 sta nello spazio carta, nel blocco \"S\" inserito "
+                    "con l'INSERT alla riga 22, non nello spazio modello: spostarlo nello spazio "
+                    "modello; nessun cerchio sul layer PALO (pali)."},
+        // Of loose piles and a block of piles on the sheet, the first in the
+        // file is named: the loose circle's keyword at line 92, and after it
+        // (67 = 1 adds two lines) the INSERT's at 106.
+        {"a loose circle on the sheet before a block of piles there",
+         withBlocks(pileBlock, square + onSheet(circle("PALO", "0.5", "1", "0.3")) +
+                                   onSheet(insert("P60", "1", "1"))),
+         premessa + "i cerchi sul layer PALO (pali) stanno nello spazio carta (il primo alla riga "
+                    "92)" + moveThem},
+        {"a block of piles on the sheet before a loose circle there",
+         withBlocks(pileBlock, square + onSheet(insert("P60", "1", "1")) +
+                                   onSheet(circle("PALO", "0.5", "1", "0.3"))),
+         premessa + "i cerchi sul layer PALO (pali) stanno nello spazio carta, nel blocco \"P60\" "
+                    "inserito con l'INSERT alla riga 92" + moveThem},
+        // A block on the sheet drawing nothing of ours leaves the message as it was.
+        {"a block of lines on the sheet, no pile",
+         withBlocks(block("QUOTE", "  0\nLINE\n  8\nPALO\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n"),
+                    square + onSheet(insert("QUOTE", "1", "1", "PALO"))),
+         premessa + "nessun cerchio sul layer PALO (pali)."},
+    });
+}
+
 } // namespace

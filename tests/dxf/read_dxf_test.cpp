@@ -353,6 +353,63 @@ TEST(ScannerPlan, ADirectionThatIsNotANumberStops)
     EXPECT_EQ(r.interruzione.testo, "giù");
 }
 
+// A vertex's bulge (group code 42) turns the side to the next vertex into an
+// arc; the scanner keeps it as the plan shows it: turned the other way on a
+// mirrored polyline, none on a 3D polyline, whose sides are straight.
+// Listed per polyline as "[b b ...]".
+std::string bulges(const TReadDXF &r)
+{
+    std::string out;
+    for (const TPoligonoSingolo &p : r.poligoni) {
+        out += "[";
+        for (std::size_t k = 0; k < p.size(); ++k)
+            out += (k ? " " : "") + n(p[k].bulge);
+        out += "]";
+    }
+    return out;
+}
+
+TEST(ScannerPlan, BulgesAsThePlanShowsThem)
+{
+    const Lines arc = {" 42", "0.5"};
+    struct Case {
+        const char *name;
+        std::string text;
+        std::string bulges;
+    };
+    const std::vector<Case> cases = {
+        {"after the coordinates, and none",
+         join(polylineWith({}, vertex("P1", "0", "0") + arc + vertex("P1", "4", "0"))),
+         "[0.5 0]"},
+        {"before the coordinates, and repeated",
+         join(polylineWith({}, Lines{"  0", "VERTEX", "  8", "P1", " 42", "1", " 10", "0", " 20",
+                                     "0", " 42", "-1"} +
+                                   vertex("P1", "4", "0"))),
+         "[-1 0]"},
+        {"mirrored", join(polylineWith({"230", "-1"}, vertex("P1", "0", "0") + arc)), "[-0.5]"},
+        {"3D polyline", join(polylineWith({" 70", "8"}, vertex("P1", "0", "0") + arc)), "[0]"},
+        {"on a vertex of another layer",
+         join(polylineWith({}, vertex("P1", "0", "0") + vertex("MURO", "1", "0") + arc)),
+         "[0 0]"},
+    };
+    for (const Case &c : cases) {
+        TReadDXF r;
+        EXPECT_TRUE(r.leggi_testo(c.text)) << c.name;
+        EXPECT_EQ(bulges(r), c.bulges) << c.name;
+    }
+}
+
+// A bulge is read as a number like the coordinates: a text stops there.
+TEST(ScannerPlan, ABulgeThatIsNotANumberStops)
+{
+    TReadDXF r;
+    EXPECT_FALSE(
+        r.leggi_testo(join(polylineWith({}, vertex("P1", "0", "0") + Lines{" 42", "0,5"}))));
+    EXPECT_EQ(r.interruzione.motivo, TReadDXF::Interruzione::Motivo::valore_non_numerico);
+    EXPECT_EQ(r.interruzione.riga, 18);
+    EXPECT_EQ(r.interruzione.testo, "0,5");
+}
+
 TEST(ScannerStop, TellsTheLineAndTheValue)
 {
     TReadDXF r;
@@ -514,7 +571,8 @@ TEST(ScannerFacts, WhatTheImportChecks)
 // a pile or the outline where the block is placed is noted, and the blocks
 // it places: "name@line PALO:CIRCLE 22 P1:VERTEX 34 0>PALO:CIRCLE 40
 // 0>P1:POLYLINE 28 ->inner/layer@line", one block after another; then the
-// inserts of model space after "|" and what paper space holds after "carta".
+// inserts of model space after "|", what paper space holds after "carta" and
+// the inserts of paper space after "carta ->".
 std::string notedBlocks(const TReadDXF &r)
 {
     using Tipo = TReadDXF::EntitaInBlocco::Tipo;
@@ -522,9 +580,10 @@ std::string notedBlocks(const TReadDXF &r)
         if (e.riga == 0)
             return "";
         return std::string(" ") + kind + ":" +
-               (e.tipo == Tipo::cerchio     ? "CIRCLE "
-                : e.tipo == Tipo::polilinea ? "POLYLINE "
-                                            : "VERTEX ") +
+               (e.tipo == Tipo::cerchio       ? "CIRCLE "
+                : e.tipo == Tipo::polilinea   ? "POLYLINE "
+                : e.tipo == Tipo::lwpolilinea ? "LWPOLYLINE "
+                                              : "VERTEX ") +
                std::to_string(e.riga);
     };
     const auto inserts = [](const std::vector<TReadDXF::Inserimento> &list) {
@@ -544,6 +603,8 @@ std::string notedBlocks(const TReadDXF &r)
     if (r.riga_palo_carta || r.riga_contorno_carta)
         out += " carta PALO " + std::to_string(r.riga_palo_carta) + " P1 " +
                std::to_string(r.riga_contorno_carta);
+    if (!r.inserimenti_carta.empty())
+        out += " carta" + inserts(r.inserimenti_carta);
     return out;
 }
 
@@ -593,6 +654,15 @@ TEST(ScannerBlocks, EntitiesOfABlockOrASheetAreNotThePlans)
         {"outline in a block",
          join(section("BLOCKS", block("*U1", square)) + entities), squareAndPiles,
          "*U1@6 P1:POLYLINE 22"},
+        // An LWPOLYLINE is no outline the import reads, but where a block
+        // holding one is placed CAD shows it.
+        {"outline as LWPOLYLINE in a block, on P1 and on layer 0",
+         join(section("BLOCKS", block("L", Lines{"  0", "LWPOLYLINE", "  8", "0", " 90", "1",
+                                                 " 10", "0", " 20", "0", "  0", "LWPOLYLINE",
+                                                 "  8", "p1", " 90", "1", " 10", "0", " 20",
+                                                 "0"})) +
+              entities),
+         squareAndPiles, "L@6 P1:LWPOLYLINE 32 0>P1:LWPOLYLINE 22"},
         {"outline vertex in a polyline on layer 0 in a block",
          join(section("BLOCKS", block("C", polyline("0", vertex("p1", "0", "0")))) + entities),
          squareAndPiles, "C@6 P1:VERTEX 34 0>P1:POLYLINE 22"},
@@ -617,22 +687,22 @@ TEST(ScannerBlocks, EntitiesOfABlockOrASheetAreNotThePlans)
         {"BLOCK as a name", join(Lines{"  0", "TEXT", "  8", "BLOCK", "  1", "BLOCK"} + entities),
          squareAndPiles, ""},
         // Inserts are noted where they stand, whatever their layer; a sheet's
-        // are not.
+        // apart.
         {"inserts of model space and of a block",
          join(section("BLOCKS", block("G", insert("P", "0") + insert("Q", "PALO"))) +
               section("ENTITIES", square + insert("G", "MURO") + onSheet(insert("G", "PALO")) +
                                       twoPiles + insert("g", "0")) +
               Lines{"  0", "EOF"}),
-         squareAndPiles, "G@6 ->P/0@22 ->Q/PALO@34 | ->G/MURO@110 ->g/0@160"},
-        // The blocks of layouts hold sheets; a dimension's block its own
-        // lines and arrows: neither is noted.
+         squareAndPiles, "G@6 ->P/0@22 ->Q/PALO@34 | ->G/MURO@110 ->g/0@160 carta ->G/PALO@122"},
+        // The blocks of layouts hold sheets, whose inserts are a sheet's; a
+        // dimension's block holds its own lines and arrows: neither is noted.
         {"layouts and a dimension",
          join(section("BLOCKS", block("*Paper_Space", insert("CARTIGLIO", "PALO")) +
                                     block("*paper_space0", circle("PALO", "0", "0", "0.3")) +
                                     block("*D1", insert("_CLOSEDFILLED", "PALO") +
                                                      circle("PALO", "0", "0", "0.1"))) +
               entities),
-         squareAndPiles, " carta PALO 54 P1 0"},
+         squareAndPiles, " carta PALO 54 P1 0 carta ->CARTIGLIO/PALO@22"},
         // A vertex stands where its polyline does.
         {"on a sheet",
          join(section("ENTITIES", square + onSheet(circle("PALO", "9", "9", "0.3")) + twoPiles +

@@ -5,8 +5,10 @@
 // each other, included).
 #include "dxf/import_dxf.h"
 #include "dxf/read_dxf.h"
+#include "pilecap/layouts.h"
 #include "pilecap/outline_check.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -76,9 +78,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 std::abort();
         dopo = b.riga;
     }
-    for (const TReadDXF::Inserimento &i : lettore.inserimenti)
-        if (!dentro(i.riga))
-            std::abort();
+    for (const auto *inserimenti : {&lettore.inserimenti, &lettore.inserimenti_carta})
+        for (const TReadDXF::Inserimento &i : *inserimenti)
+            if (!dentro(i.riga))
+                std::abort();
     if ((lettore.riga_palo_carta && !dentro(lettore.riga_palo_carta)) ||
         (lettore.riga_contorno_carta && !dentro(lettore.riga_contorno_carta)))
         std::abort();
@@ -87,5 +90,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (esito.rifiuto.empty() ? (esito.contorno.empty() || esito.pali.empty())
                               : (!esito.contorno.empty() || !esito.pali.empty()))
         std::abort();
+    // An outline with its arcs followed is within the run's limit, every
+    // point a number, and no point where the one before it is.
+    const std::vector<dxf::Punto> &c = esito.contorno;
+    if (c.size() > std::size_t(pilecap::kMaxVerticiCustom))
+        std::abort();
+    for (std::size_t k = 0; k < c.size(); ++k) {
+        const dxf::Punto &prima = c[(k + c.size() - 1) % c.size()];
+        if (!std::isfinite(c[k].x) || !std::isfinite(c[k].y) ||
+            (c.size() > 1 && c[k].x == prima.x && c[k].y == prima.y))
+            std::abort();
+    }
     return 0;
 }

@@ -184,6 +184,41 @@ TEST_F(DxfExchange, ImportOfADrawingByAnotherProgram)
     EXPECT_EQ(rows(*form.StringGrid3, 4), fixturePiles);
 }
 
+// "n° vertici" counts the corners the user drew: an outline drawn open and
+// snapped back to its first point, one corner clicked twice, has four.
+TEST_F(DxfExchange, ImportCountsAPointDrawnTwiceOnce)
+{
+    write(file("quadrato.dxf"),
+          drawing(polyline("P1", vertex("P1", "0", "0") + vertex("P1", "0", "2") +
+                                     vertex("P1", "2", "2") + vertex("P1", "2", "2") +
+                                     vertex("P1", "2", "0") + vertex("P1", "0", "0")) +
+                  twoPiles));
+    import(file("quadrato.dxf"));
+    EXPECT_TRUE(ui.texts("message").isEmpty()) << ui.texts("message").join("\n").toStdString();
+    EXPECT_EQ(form.E_vertici->text(), "4");
+    EXPECT_EQ(rows(*form.StringGrid2, 3),
+              (std::vector<Texts>{{"1", "0", "0"}, {"2", "0", "2"}, {"3", "2", "2"},
+                                  {"4", "2", "0"}, {"", "0", "0"}}));
+}
+
+// A cap whose right side is drawn as an arc (bulge 0.5 over a chord of 3,
+// reaching x = 4.75) weighs as drawn: the run's slab is 12 + 1.5725 m².
+TEST_F(DxfExchange, ACapDrawnWithAnArcWeighsAsDrawn)
+{
+    write(file("arco.dxf"),
+          drawing(polyline("P1", vertex("P1", "0", "0") + vertex("P1", "4", "0") +
+                                     " 42\n0.5\n" + vertex("P1", "4", "3") +
+                                     vertex("P1", "0", "3")) +
+                  circle("PALO", "1", "1.5", "0.3") + circle("PALO", "3", "1.5", "0.3")));
+    import(file("arco.dxf"));
+    EXPECT_TRUE(ui.texts("message").isEmpty()) << ui.texts("message").join("\n").toStdString();
+    EXPECT_EQ(form.E_vertici->text(), "32");
+    runPileCap();
+    EXPECT_TRUE(ui.texts("error").isEmpty()) << ui.texts("error").join("\n").toStdString();
+    ASSERT_EQ(state.plan, DesignState::PlanKind::PileCapCustom);
+    EXPECT_NEAR(state.A_suola, 13.5725, 0.004);
+}
+
 // The run reads the grids with '.', so the import writes '.' even while a
 // user's ',' is in force (before any run has set '.').
 TEST_F(DxfExchange, ImportWritesPointsWhateverTheSeparatorInForce)
