@@ -429,7 +429,8 @@ std::string soloInCarta(const TReadDXF &lettore, bool pali)
         return {};
     if (pali)
         return "i cerchi sul layer PALO (pali) stanno nello spazio carta" +
-               (primo_sciolto ? " (il primo alla riga " + to_string(sciolto) + ")" : blocco.testo) +
+               (primo_sciolto ? " (il primo alla riga " + to_string(sciolto) + ")"
+                              : blocco.testo) +
                ", non nello spazio modello: spostarli nello spazio modello";
     return "il contorno sul layer P1" +
            (primo_sciolto ? " (POLYLINE alla riga " + to_string(sciolto) + ")" : std::string()) +

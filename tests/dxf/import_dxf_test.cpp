@@ -1165,7 +1165,8 @@ TEST_F(ImportDxf, MessagesNameWhatIsDrawn)
                     "70" +
              refused + "il blocco \"S\"" + explode},
         {"an LWPOLYLINE on layer 0 in a block placed on another layer",
-         withBlocks(block("S", lwpolyline("0")), square + twoPiles + insert("S", "0", "0", "MURO")),
+         withBlocks(block("S", lwpolyline("0")),
+                    square + twoPiles + insert("S", "0", "0", "MURO")),
          squareAndPiles},
         {"an LWPOLYLINE on P1 in a block placed nowhere",
          withBlocks(block("S", lwpolyline("P1")), square + twoPiles), squareAndPiles},
