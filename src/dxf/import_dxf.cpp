@@ -286,6 +286,29 @@ struct Trovato {
     }
 };
 
+// How a message names an entity of a block: on the layer of piles or of
+// the outline, or on layer 0.
+std::string nomeEntita(const TReadDXF::EntitaInBlocco &e, bool layer0)
+{
+    using Tipo = TReadDXF::EntitaInBlocco::Tipo;
+    const std::string riga = to_string(e.riga);
+    const std::string contorno = "il contorno sul layer P1";
+    switch (e.tipo) {
+    case Tipo::cerchio:
+        return std::string("il cerchio sul layer ") + (layer0 ? "0" : "PALO") + " alla riga " +
+               riga;
+    case Tipo::polilinea:
+        return (layer0 ? "la polilinea sul layer 0" : contorno) + " (POLYLINE alla riga " + riga +
+               ")";
+    case Tipo::lwpolilinea:
+        return (layer0 ? "la polilinea leggera sul layer 0" : contorno) +
+               " (LWPOLYLINE alla riga " + riga + ")";
+    case Tipo::vertice:
+        return std::string("il vertice sul layer ") + (layer0 ? "0" : "P1") + " alla riga " + riga;
+    }
+    return {};
+}
+
 std::string entitaCollocata(const TReadDXF &lettore, const Trovato &trovato)
 {
     int riga_inserto = 0;
@@ -294,36 +317,12 @@ std::string entitaCollocata(const TReadDXF &lettore, const Trovato &trovato)
     const Collocazione &posto = trovato.posti[std::size_t(trovato.indice)];
     const TReadDXF::Blocco &interno = lettore.blocchi[posto.blocco];
     const TReadDXF::Blocco &esterno = lettore.blocchi[catena.front()];
-    const std::string riga = to_string(e.riga);
-    using Tipo = TReadDXF::EntitaInBlocco::Tipo;
     const bool layer0 = &e == &interno.palo_layer0 || &e == &interno.contorno_layer0;
-    std::string testo;
-    if (layer0) {
-        const std::string preso = posto.classe == Classe::pali ? "PALO" : "P1";
-        switch (e.tipo) {
-        case Tipo::cerchio: testo = "il cerchio sul layer 0 alla riga " + riga; break;
-        case Tipo::polilinea:
-            testo = "la polilinea sul layer 0 (POLYLINE alla riga " + riga + ")";
-            break;
-        case Tipo::lwpolilinea:
-            testo = "la polilinea leggera sul layer 0 (LWPOLYLINE alla riga " + riga + ")";
-            break;
-        case Tipo::vertice: testo = "il vertice sul layer 0 alla riga " + riga; break;
-        }
-        testo += ", che nel programma CAD prende il layer " + preso + " dall'INSERT alla riga " +
+    std::string testo = nomeEntita(e, layer0);
+    if (layer0)
+        testo += std::string(", che nel programma CAD prende il layer ") +
+                 (posto.classe == Classe::pali ? "PALO" : "P1") + " dall'INSERT alla riga " +
                  to_string(posto.riga_layer) + ",";
-    } else {
-        switch (e.tipo) {
-        case Tipo::cerchio: testo = "il cerchio sul layer PALO alla riga " + riga; break;
-        case Tipo::polilinea:
-            testo = "il contorno sul layer P1 (POLYLINE alla riga " + riga + ")";
-            break;
-        case Tipo::lwpolilinea:
-            testo = "il contorno sul layer P1 (LWPOLYLINE alla riga " + riga + ")";
-            break;
-        case Tipo::vertice: testo = "il vertice sul layer P1 alla riga " + riga; break;
-        }
-    }
     testo += " sta nel blocco " + quoted(interno.nome) + " (BLOCK alla riga " +
              to_string(interno.riga) + ")";
     if (catena.size() > 1)
