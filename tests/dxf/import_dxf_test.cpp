@@ -429,6 +429,109 @@ TEST_F(ImportDxf, DeepNestingOfBlocks)
         << r.rifiuto;
 }
 
+// Where model space places a block, which entity and which blocks are named.
+// In withBlocks the n-th block of one entity or one insert (32 lines each)
+// has its BLOCK keyword on line 6 + 32 (n - 1) and its entity keyword 16
+// lines further; after b such blocks the drawing's first entity keyword is
+// on line 12 + 32 b, and after the square and the two piles an insert's on
+// 12 + 32 b + 72.
+TEST_F(ImportDxf, EveryPlacementOfABlockAndTheFirstOfItsEntities)
+{
+    const string refused = "; il programma non legge i blocchi: esplodere ";
+    const string explode = " nel programma CAD e salvare di nuovo il disegno.";
+    const string pile = circle("PALO", "0", "0", "0.3");
+    const string layer0 = block("C", circle("0", "0", "0", "0.3"));
+    // Columns, rows and their spacings, after an insert's own group codes.
+    const string threeByTwo = " 70\n3\n 71\n2\n 44\n1\n 45\n1\n";
+    expectEach({
+        // An array of inserts is one INSERT with counts: its block is
+        // followed like any other.
+        {"an array insert of three columns by two rows of a block of piles",
+         withBlocks(block("P60", pile), square + twoPiles + insert("P60", "0.5", "1") + threeByTwo),
+         premessa + "il cerchio sul layer PALO alla riga 22 sta nel blocco \"P60\" (BLOCK alla "
+                    "riga 6), che il disegno inserisce con l'INSERT alla riga 116" +
+             refused + "il blocco \"P60\"" + explode},
+        // A block seen once on another layer is seen again where PALO places it.
+        {"a circle on layer 0 of a block placed on MURO, then on PALO",
+         withBlocks(layer0, square + twoPiles + insert("C", "0", "0", "MURO") +
+                                insert("C", "1", "1", "PALO")),
+         premessa + "il cerchio sul layer 0 alla riga 22, che nel programma CAD prende il layer "
+                    "PALO dall'INSERT alla riga 128, sta nel blocco \"C\" (BLOCK alla riga 6), "
+                    "che il disegno inserisce con l'INSERT alla riga 128" +
+             refused + "il blocco \"C\"" + explode},
+        {"the same block on layer 0 in a block placed on MURO and in one placed on PALO",
+         withBlocks(block("A", insert("C", "0", "0")) + block("B", insert("C", "0", "0")) +
+                        layer0,
+                    square + twoPiles + insert("A", "0", "0", "MURO") +
+                        insert("B", "0", "0", "PALO")),
+         premessa + "il cerchio sul layer 0 alla riga 86, che nel programma CAD prende il layer "
+                    "PALO dall'INSERT alla riga 192, sta nel blocco \"C\" (BLOCK alla riga 70), "
+                    "contenuto nel blocco \"B\" (BLOCK alla riga 38), che il disegno inserisce "
+                    "con l'INSERT alla riga 192" +
+             refused + "in quest'ordine i blocchi \"B\" e \"C\"" + explode},
+        // Only an insert on layer 0 passes its block's layer down: in CAD the
+        // circle is on MURO.
+        {"a circle on layer 0 of a block placed on MURO in a block placed on PALO",
+         withBlocks(block("GRUPPO", insert("C", "0", "0", "MURO")) + layer0,
+                    square + twoPiles + insert("GRUPPO", "0", "0", "PALO")),
+         squareAndPiles},
+        // Through two inserts on layer 0 the layer still comes from model space.
+        {"a circle on layer 0 three blocks down from an insert on PALO",
+         withBlocks(block("A", insert("B", "0", "0")) + block("B", insert("C", "0", "0")) +
+                        layer0,
+                    square + twoPiles + insert("A", "0", "0", "PALO")),
+         premessa + "il cerchio sul layer 0 alla riga 86, che nel programma CAD prende il layer "
+                    "PALO dall'INSERT alla riga 180, sta nel blocco \"C\" (BLOCK alla riga 70), "
+                    "contenuto nel blocco \"A\" (BLOCK alla riga 6), che il disegno inserisce "
+                    "con l'INSERT alla riga 180" +
+             refused + "in quest'ordine i blocchi \"A\", \"B\" e \"C\"" + explode},
+        // The first of each kind is named: a block of two entities is 44
+        // lines long, the drawing's first entity keyword after it on 56.
+        {"a block of two piles",
+         withBlocks(block("P2", pile + circle("PALO", "1", "0", "0.3")),
+                    square + twoPiles + insert("P2", "0.5", "1")),
+         premessa + "il cerchio sul layer PALO alla riga 22 sta nel blocco \"P2\" (BLOCK alla "
+                    "riga 6), che il disegno inserisce con l'INSERT alla riga 128" +
+             refused + "il blocco \"P2\"" + explode},
+        {"a circle on layer 0, then one on PALO, in a block placed on PALO",
+         withBlocks(block("P2", circle("0", "0", "0", "0.3") + pile),
+                    square + twoPiles + insert("P2", "0.5", "1", "PALO")),
+         premessa + "il cerchio sul layer 0 alla riga 22, che nel programma CAD prende il layer "
+                    "PALO dall'INSERT alla riga 128, sta nel blocco \"P2\" (BLOCK alla riga 6), "
+                    "che il disegno inserisce con l'INSERT alla riga 128" +
+             refused + "il blocco \"P2\"" + explode},
+        // A polyline on layer 0 of three vertices is 38 lines long, its
+        // vertices' keywords on lines 28, 38 and 48; the square follows on 60,
+        // and the drawing's first entity keyword is on 118.
+        {"a polyline on layer 0 with vertices on P1, then an outline on P1, in a block",
+         withBlocks(block("S", polyline("0", vertex("P1", "0", "0") + vertex("P1", "0", "2") +
+                                                  vertex("P1", "2", "2")) +
+                                   square),
+                    twoPiles + insert("S", "0", "0")),
+         premessa + "il vertice sul layer P1 alla riga 28 sta nel blocco \"S\" (BLOCK alla riga "
+                    "6), che il disegno inserisce con l'INSERT alla riga 142" +
+             refused + "il blocco \"S\"" + explode},
+        // GRUPPO (44 lines) places P80 before P60, defined the other way round.
+        {"a block placing two blocks of piles",
+         withBlocks(block("GRUPPO", insert("P80", "0", "0") + insert("P60", "1", "0")) +
+                        block("P60", pile) + block("P80", pile),
+                    square + twoPiles + insert("GRUPPO", "0.5", "1")),
+         premessa + "il cerchio sul layer PALO alla riga 98 sta nel blocco \"P80\" (BLOCK alla "
+                    "riga 82), contenuto nel blocco \"GRUPPO\" (BLOCK alla riga 6), che il "
+                    "disegno inserisce con l'INSERT alla riga 192" +
+             refused + "in quest'ordine i blocchi \"GRUPPO\" e \"P80\"" + explode},
+        // Only five or more names are shortened.
+        {"four blocks nested",
+         withBlocks(block("A", insert("B", "0", "0")) + block("B", insert("C", "0", "0")) +
+                        block("C", insert("D", "0", "0")) + block("D", pile),
+                    square + twoPiles + insert("A", "0", "0")),
+         premessa + "il cerchio sul layer PALO alla riga 118 sta nel blocco \"D\" (BLOCK alla "
+                    "riga 102), contenuto nel blocco \"A\" (BLOCK alla riga 6), che il disegno "
+                    "inserisce con l'INSERT alla riga 212" +
+             refused + "in quest'ordine i blocchi \"A\", \"B\", \"C\" e \"D\"" + explode},
+    });
+}
+
 // A dimension's own block holds its lines, texts and arrowheads, the
 // arrowheads inserted on the dimension's layer: dimensioning the piles or the
 // outline on their own layers places no pile and no outline.
