@@ -532,6 +532,28 @@ TEST_F(ImportDxf, EveryPlacementOfABlockAndTheFirstOfItsEntities)
     });
 }
 
+// The keyword EOF and the prefix of a dimension's block name are read
+// without case, as CAD reads them.
+TEST_F(ImportDxf, EofAndDimensionBlocksInAnyCase)
+{
+    const string dot = block("_PUNTO", circle("0", "0", "0", "0.05"));
+    expectEach({
+        {"a lowercase eof before a circle on PALO and a second EOF",
+         section("ENTITIES", square + twoPiles) + "  0\neof\n" + circle("PALO", "3", "3", "0.3") +
+             "  0\nEOF\n",
+         squareAndPiles},
+        {"a dimension block named *d1 holding a circle on PALO, placed",
+         withBlocks(block("*d1", circle("PALO", "1", "1", "0.05")),
+                    square + twoPiles + insert("*d1", "0", "0")),
+         squareAndPiles},
+        {"a dimension block named *d2 with arrowheads on PALO of a circle on layer 0, placed",
+         withBlocks(dot + block("*d2", insert("_PUNTO", "0.5", "1", "PALO") +
+                                           insert("_PUNTO", "1.5", "1", "PALO")),
+                    square + twoPiles + insert("*d2", "0", "0")),
+         squareAndPiles},
+    });
+}
+
 // A dimension's own block holds its lines, texts and arrowheads, the
 // arrowheads inserted on the dimension's layer: dimensioning the piles or the
 // outline on their own layers places no pile and no outline.
