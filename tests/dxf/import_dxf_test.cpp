@@ -554,6 +554,27 @@ TEST_F(ImportDxf, EofAndDimensionBlocksInAnyCase)
     });
 }
 
+// Of the outlines on sheets, the first is named. In drawing(twoPiles + ...)
+// the first polyline's keyword is on line 30, and 67 = 1 adds two lines.
+TEST_F(ImportDxf, TheFirstOutlineOnASheetIsNamed)
+{
+    const string frame = onP1({{"0", "0"}, {"0", "29.7"}, {"42", "29.7"}, {"42", "0"}});
+    const string moveIt = " sta nello spazio carta, non nello spazio modello: spostarlo nello "
+                          "spazio modello.";
+    expectEach({
+        {"two outlines on P1 on the sheet, none in the plan",
+         drawing(twoPiles + onSheet(square) + onSheet(frame)),
+         premessa + "il contorno sul layer P1 (POLYLINE alla riga 30)" + moveIt},
+        // A polyline with a vertex on P1 is an outline wherever its own layer.
+        {"a polyline with its vertices on P1 on the sheet, then an outline on P1",
+         drawing(twoPiles + onSheet(polyline("CORNICE", vertex("P1", "0", "0") +
+                                                            vertex("P1", "0", "2") +
+                                                            vertex("P1", "2", "2"))) +
+                 onSheet(frame)),
+         premessa + "il contorno sul layer P1 (POLYLINE alla riga 30)" + moveIt},
+    });
+}
+
 // A dimension's own block holds its lines, texts and arrowheads, the
 // arrowheads inserted on the dimension's layer: dimensioning the piles or the
 // outline on their own layers places no pile and no outline.
