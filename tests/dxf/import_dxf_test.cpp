@@ -10,6 +10,7 @@
 #include <dl_dxf.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -530,6 +531,33 @@ TEST_F(ImportDxf, EveryPlacementOfABlockAndTheFirstOfItsEntities)
                     "inserisce con l'INSERT alla riga 212" +
              refused + "in quest'ordine i blocchi \"A\", \"B\", \"C\" e \"D\"" + explode},
     });
+}
+
+// A block is followed once for each class of layer it is placed on, however
+// many INSERTs of model space place it: n inserts of a block nested n deep
+// cost some n visits, not n times n. Only the judgement is timed: a
+// sanitizer build takes under a tenth of a second, n times n visits take
+// half a minute in an optimised build.
+TEST_F(ImportDxf, ManyInsertsOfADeepBlockInLinearTime)
+{
+    constexpr int n = 20000;
+    const string line = "  0\nLINE\n  8\nQUOTE\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n";
+    string blocks;
+    for (int k = 0; k < n; ++k)
+        blocks += block("B" + std::to_string(k),
+                        insert("B" + std::to_string(k + 1), "0", "0") + line);
+    blocks += block("B" + std::to_string(n), line);
+    string inserts;
+    for (int k = 0; k < n; ++k)
+        inserts += insert("B0", std::to_string(k), "0");
+    ASSERT_TRUE(lettore.leggi_testo(withBlocks(blocks, square + twoPiles + inserts)));
+    ASSERT_EQ(lettore.inserimenti.size(), std::size_t(n));
+
+    const auto start = std::chrono::steady_clock::now();
+    const dxf::ImportDXF r = dxf::esito_dxf(lettore, kName);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(describe(r), squareAndPiles);
+    EXPECT_LT(took.count(), 3.0) << "seconds to judge " << n << " inserts";
 }
 
 // The keyword EOF and the prefix of a dimension's block name are read
