@@ -10,6 +10,7 @@
 #include <dl_dxf.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -427,6 +428,179 @@ TEST_F(ImportDxf, DeepNestingOfBlocks)
                              "\"B20000\" nel programma CAD"),
               string::npos)
         << r.rifiuto;
+}
+
+// Where model space places a block, which entity and which blocks are named.
+// In withBlocks the n-th block of one entity or one insert (32 lines each)
+// has its BLOCK keyword on line 6 + 32 (n - 1) and its entity keyword 16
+// lines further; after b such blocks the drawing's first entity keyword is
+// on line 12 + 32 b, and after the square and the two piles an insert's on
+// 12 + 32 b + 72.
+TEST_F(ImportDxf, EveryPlacementOfABlockAndTheFirstOfItsEntities)
+{
+    const string refused = "; il programma non legge i blocchi: esplodere ";
+    const string explode = " nel programma CAD e salvare di nuovo il disegno.";
+    const string pile = circle("PALO", "0", "0", "0.3");
+    const string layer0 = block("C", circle("0", "0", "0", "0.3"));
+    // Columns, rows and their spacings, after an insert's own group codes.
+    const string threeByTwo = " 70\n3\n 71\n2\n 44\n1\n 45\n1\n";
+    expectEach({
+        // An array of inserts is one INSERT with counts: its block is
+        // followed like any other.
+        {"an array insert of three columns by two rows of a block of piles",
+         withBlocks(block("P60", pile), square + twoPiles + insert("P60", "0.5", "1") + threeByTwo),
+         premessa + "il cerchio sul layer PALO alla riga 22 sta nel blocco \"P60\" (BLOCK alla "
+                    "riga 6), che il disegno inserisce con l'INSERT alla riga 116" +
+             refused + "il blocco \"P60\"" + explode},
+        // A block seen once on another layer is seen again where PALO places it.
+        {"a circle on layer 0 of a block placed on MURO, then on PALO",
+         withBlocks(layer0, square + twoPiles + insert("C", "0", "0", "MURO") +
+                                insert("C", "1", "1", "PALO")),
+         premessa + "il cerchio sul layer 0 alla riga 22, che nel programma CAD prende il layer "
+                    "PALO dall'INSERT alla riga 128, sta nel blocco \"C\" (BLOCK alla riga 6), "
+                    "che il disegno inserisce con l'INSERT alla riga 128" +
+             refused + "il blocco \"C\"" + explode},
+        {"the same block on layer 0 in a block placed on MURO and in one placed on PALO",
+         withBlocks(block("A", insert("C", "0", "0")) + block("B", insert("C", "0", "0")) +
+                        layer0,
+                    square + twoPiles + insert("A", "0", "0", "MURO") +
+                        insert("B", "0", "0", "PALO")),
+         premessa + "il cerchio sul layer 0 alla riga 86, che nel programma CAD prende il layer "
+                    "PALO dall'INSERT alla riga 192, sta nel blocco \"C\" (BLOCK alla riga 70), "
+                    "contenuto nel blocco \"B\" (BLOCK alla riga 38), che il disegno inserisce "
+                    "con l'INSERT alla riga 192" +
+             refused + "in quest'ordine i blocchi \"B\" e \"C\"" + explode},
+        // Only an insert on layer 0 passes its block's layer down: in CAD the
+        // circle is on MURO.
+        {"a circle on layer 0 of a block placed on MURO in a block placed on PALO",
+         withBlocks(block("GRUPPO", insert("C", "0", "0", "MURO")) + layer0,
+                    square + twoPiles + insert("GRUPPO", "0", "0", "PALO")),
+         squareAndPiles},
+        // Through two inserts on layer 0 the layer still comes from model space.
+        {"a circle on layer 0 three blocks down from an insert on PALO",
+         withBlocks(block("A", insert("B", "0", "0")) + block("B", insert("C", "0", "0")) +
+                        layer0,
+                    square + twoPiles + insert("A", "0", "0", "PALO")),
+         premessa + "il cerchio sul layer 0 alla riga 86, che nel programma CAD prende il layer "
+                    "PALO dall'INSERT alla riga 180, sta nel blocco \"C\" (BLOCK alla riga 70), "
+                    "contenuto nel blocco \"A\" (BLOCK alla riga 6), che il disegno inserisce "
+                    "con l'INSERT alla riga 180" +
+             refused + "in quest'ordine i blocchi \"A\", \"B\" e \"C\"" + explode},
+        // The first of each kind is named: a block of two entities is 44
+        // lines long, the drawing's first entity keyword after it on 56.
+        {"a block of two piles",
+         withBlocks(block("P2", pile + circle("PALO", "1", "0", "0.3")),
+                    square + twoPiles + insert("P2", "0.5", "1")),
+         premessa + "il cerchio sul layer PALO alla riga 22 sta nel blocco \"P2\" (BLOCK alla "
+                    "riga 6), che il disegno inserisce con l'INSERT alla riga 128" +
+             refused + "il blocco \"P2\"" + explode},
+        {"a circle on layer 0, then one on PALO, in a block placed on PALO",
+         withBlocks(block("P2", circle("0", "0", "0", "0.3") + pile),
+                    square + twoPiles + insert("P2", "0.5", "1", "PALO")),
+         premessa + "il cerchio sul layer 0 alla riga 22, che nel programma CAD prende il layer "
+                    "PALO dall'INSERT alla riga 128, sta nel blocco \"P2\" (BLOCK alla riga 6), "
+                    "che il disegno inserisce con l'INSERT alla riga 128" +
+             refused + "il blocco \"P2\"" + explode},
+        // A polyline on layer 0 of three vertices is 38 lines long, its
+        // vertices' keywords on lines 28, 38 and 48; the square follows on 60,
+        // and the drawing's first entity keyword is on 118.
+        {"a polyline on layer 0 with vertices on P1, then an outline on P1, in a block",
+         withBlocks(block("S", polyline("0", vertex("P1", "0", "0") + vertex("P1", "0", "2") +
+                                                  vertex("P1", "2", "2")) +
+                                   square),
+                    twoPiles + insert("S", "0", "0")),
+         premessa + "il vertice sul layer P1 alla riga 28 sta nel blocco \"S\" (BLOCK alla riga "
+                    "6), che il disegno inserisce con l'INSERT alla riga 142" +
+             refused + "il blocco \"S\"" + explode},
+        // GRUPPO (44 lines) places P80 before P60, defined the other way round.
+        {"a block placing two blocks of piles",
+         withBlocks(block("GRUPPO", insert("P80", "0", "0") + insert("P60", "1", "0")) +
+                        block("P60", pile) + block("P80", pile),
+                    square + twoPiles + insert("GRUPPO", "0.5", "1")),
+         premessa + "il cerchio sul layer PALO alla riga 98 sta nel blocco \"P80\" (BLOCK alla "
+                    "riga 82), contenuto nel blocco \"GRUPPO\" (BLOCK alla riga 6), che il "
+                    "disegno inserisce con l'INSERT alla riga 192" +
+             refused + "in quest'ordine i blocchi \"GRUPPO\" e \"P80\"" + explode},
+        // Only five or more names are shortened.
+        {"four blocks nested",
+         withBlocks(block("A", insert("B", "0", "0")) + block("B", insert("C", "0", "0")) +
+                        block("C", insert("D", "0", "0")) + block("D", pile),
+                    square + twoPiles + insert("A", "0", "0")),
+         premessa + "il cerchio sul layer PALO alla riga 118 sta nel blocco \"D\" (BLOCK alla "
+                    "riga 102), contenuto nel blocco \"A\" (BLOCK alla riga 6), che il disegno "
+                    "inserisce con l'INSERT alla riga 212" +
+             refused + "in quest'ordine i blocchi \"A\", \"B\", \"C\" e \"D\"" + explode},
+    });
+}
+
+// A block is followed once for each class of layer it is placed on, however
+// many INSERTs of model space place it: n inserts of a block nested n deep
+// cost some n visits, not n times n. Only the judgement is timed: a
+// sanitizer build takes under a tenth of a second, n times n visits take
+// half a minute in an optimised build.
+TEST_F(ImportDxf, ManyInsertsOfADeepBlockInLinearTime)
+{
+    constexpr int n = 20000;
+    const string line = "  0\nLINE\n  8\nQUOTE\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n";
+    string blocks;
+    for (int k = 0; k < n; ++k)
+        blocks += block("B" + std::to_string(k),
+                        insert("B" + std::to_string(k + 1), "0", "0") + line);
+    blocks += block("B" + std::to_string(n), line);
+    string inserts;
+    for (int k = 0; k < n; ++k)
+        inserts += insert("B0", std::to_string(k), "0");
+    ASSERT_TRUE(lettore.leggi_testo(withBlocks(blocks, square + twoPiles + inserts)));
+    ASSERT_EQ(lettore.inserimenti.size(), std::size_t(n));
+
+    const auto start = std::chrono::steady_clock::now();
+    const dxf::ImportDXF r = dxf::esito_dxf(lettore, kName);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(describe(r), squareAndPiles);
+    EXPECT_LT(took.count(), 3.0) << "seconds to judge " << n << " inserts";
+}
+
+// The keyword EOF and the prefix of a dimension's block name are read
+// without case, as CAD reads them.
+TEST_F(ImportDxf, EofAndDimensionBlocksInAnyCase)
+{
+    const string dot = block("_PUNTO", circle("0", "0", "0", "0.05"));
+    expectEach({
+        {"a lowercase eof before a circle on PALO and a second EOF",
+         section("ENTITIES", square + twoPiles) + "  0\neof\n" + circle("PALO", "3", "3", "0.3") +
+             "  0\nEOF\n",
+         squareAndPiles},
+        {"a dimension block named *d1 holding a circle on PALO, placed",
+         withBlocks(block("*d1", circle("PALO", "1", "1", "0.05")),
+                    square + twoPiles + insert("*d1", "0", "0")),
+         squareAndPiles},
+        {"a dimension block named *d2 with arrowheads on PALO of a circle on layer 0, placed",
+         withBlocks(dot + block("*d2", insert("_PUNTO", "0.5", "1", "PALO") +
+                                           insert("_PUNTO", "1.5", "1", "PALO")),
+                    square + twoPiles + insert("*d2", "0", "0")),
+         squareAndPiles},
+    });
+}
+
+// Of the outlines on sheets, the first is named. In drawing(twoPiles + ...)
+// the first polyline's keyword is on line 30, and 67 = 1 adds two lines.
+TEST_F(ImportDxf, TheFirstOutlineOnASheetIsNamed)
+{
+    const string frame = onP1({{"0", "0"}, {"0", "29.7"}, {"42", "29.7"}, {"42", "0"}});
+    const string moveIt = " sta nello spazio carta, non nello spazio modello: spostarlo nello "
+                          "spazio modello.";
+    expectEach({
+        {"two outlines on P1 on the sheet, none in the plan",
+         drawing(twoPiles + onSheet(square) + onSheet(frame)),
+         premessa + "il contorno sul layer P1 (POLYLINE alla riga 30)" + moveIt},
+        // A polyline with a vertex on P1 is an outline wherever its own layer.
+        {"a polyline with its vertices on P1 on the sheet, then an outline on P1",
+         drawing(twoPiles + onSheet(polyline("CORNICE", vertex("P1", "0", "0") +
+                                                            vertex("P1", "0", "2") +
+                                                            vertex("P1", "2", "2"))) +
+                 onSheet(frame)),
+         premessa + "il contorno sul layer P1 (POLYLINE alla riga 30)" + moveIt},
+    });
 }
 
 // A dimension's own block holds its lines, texts and arrowheads, the
