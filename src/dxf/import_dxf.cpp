@@ -273,7 +273,7 @@ struct Trovato {
     int indice = -1; // in posti; -1: none found
     const TReadDXF::EntitaInBlocco *entita = nullptr;
 
-    // The blocks from the one placed by `radici` in, and that INSERT's line.
+    // The blocks from the one a root INSERT places in, and that INSERT's line.
     std::vector<std::size_t> catena(int &riga_inserto) const
     {
         std::vector<std::size_t> blocchi;

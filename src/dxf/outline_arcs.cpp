@@ -6,7 +6,8 @@ namespace dxf {
 
 namespace {
 
-bool stessoPunto(const VerticeDisegnato &a, const VerticeDisegnato &b)
+// Of corners and of points of the outline alike.
+template <typename A, typename B> bool stessoPunto(const A &a, const B &b)
 {
     return a.x == b.x && a.y == b.y;
 }
@@ -44,7 +45,7 @@ double pezzi(const VerticeDisegnato &a, const VerticeDisegnato &b)
 // before it is: it adds no vertex.
 void aggiungi(std::vector<PuntoContorno> &punti, const PuntoContorno &p)
 {
-    if (punti.empty() || punti.back().x != p.x || punti.back().y != p.y)
+    if (punti.empty() || !stessoPunto(punti.back(), p))
         punti.push_back(p);
 }
 
@@ -100,20 +101,20 @@ bool contorno_con_archi(const std::vector<VerticeDisegnato> &vertici, std::size_
         return vertici[(k + 1) % n];
     };
     // Counted first, so that an arc no limit allows makes no point.
+    std::vector<double> conta(n);
     double totale = 0;
     for (std::size_t k = 0; k < n; ++k)
-        totale += pezzi(vertici[k], seguente(k));
+        totale += conta[k] = pezzi(vertici[k], seguente(k));
     if (!(totale <= double(massimo)))
         return false;
     punti.reserve(std::size_t(totale));
     for (std::size_t k = 0; k < n; ++k) {
         const VerticeDisegnato &v = vertici[k];
         aggiungi(punti, {v.x, v.y, k});
-        if (const int m = int(pezzi(v, seguente(k))); m > 1)
+        if (const int m = int(conta[k]); m > 1)
             puntiDellArco(v, seguente(k), m, k, punti);
     }
-    while (punti.size() > 1 && punti.back().x == punti.front().x &&
-           punti.back().y == punti.front().y)
+    while (punti.size() > 1 && stessoPunto(punti.back(), punti.front()))
         punti.pop_back();
     return true;
 }
